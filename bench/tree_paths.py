@@ -1,0 +1,6 @@
+"""Benchmark instances of this subsystem (fixed seeds)."""
+from case import Case
+
+
+def cases():
+    return []

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <sys/resource.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace harness {
+
+struct RunOptions {
+  // Applied to the child before it starts the solver, as a shell's ulimit -s would.
+  std::optional<rlim_t> stack_soft_limit;
+  std::optional<rlim_t> stack_hard_limit;
+};
+
+struct RunResult {
+  std::string out;
+  std::string err;
+  int exit_code = -1;   // set when the process exited
+  int term_signal = 0;  // set when a signal ended it
+};
+
+// Full path of a built solver.
+std::string solver_path(std::string_view program);
+
+// Starts the solver with no arguments, feeds it `input` on standard input
+// (then end of input) and waits for it to end.
+RunResult run_solver(std::string_view program, std::string_view input, const RunOptions& options = {});
+
+}  // namespace harness
