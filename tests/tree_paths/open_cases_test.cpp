@@ -1,0 +1,89 @@
+// Instances outside the domain: what each program does with them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/expectations.h"
+#include "harness/run_solver.h"
+#include "tests/tree_paths/tree_instances.h"
+
+namespace tree_paths_test {
+namespace {
+
+const std::string kNone = "-1000000000000000000\n";
+
+TEST(OpenCases, MalformedInstancesAreRejectedByEverySolver) {
+  const std::vector<std::string> inputs = {
+      "",                                // no n
+      "3\n",                             // no K
+      "3 1\n1 2\n",                      // a value missing
+      "3 1\n1 2 3\n1 2\n",               // an edge missing
+      "3 1\n1 2 3\n1 2\n2\n",            // half an edge
+      "2 1\n1 x\n1 2\n",                 // not a number
+      "2 1\n1 2147483648\n1 2\n",        // a value beyond 32 bits
+      "3 1\n1 2 3\n1 2\n2 4\n",          // a vertex beyond n
+      "3 1\n1 2 3\n0 1\n2 3\n",          // vertex 0
+      "3 1\n1 2 3\n1 2\n2 1\n",          // a repeated edge
+      "3 1\n1 2 3\n1 1\n2 3\n",          // a self-loop
+      "4 1\n1 2 3 4\n1 2\n2 3\n3 1\n",   // a cycle, vertex 4 cut off
+      "2000000000 1\n5\n",               // a huge n on a short input
+  };
+  for (const std::string& program : kAllSolvers) {
+    for (const std::string& input : inputs) {
+      SCOPED_TRACE(program + " on \"" + input + "\"");
+      EXPECT_TRUE(harness::Rejected(harness::run_solver(program, input)));
+    }
+  }
+}
+
+// n = 0, n < 0 and K < 0, per program: {input, answer}, an empty answer
+// meaning a rejection.
+TEST(OpenCases, EmptyAndNegativeCounts) {
+  const std::string tree = "3 1\n3 -1 3\n1 2\n2 3\n";
+  const std::string negativeK = "3 -1\n3 -1 3\n1 2\n2 3\n";
+  struct Row {
+    std::string program;
+    std::vector<std::pair<std::string, std::string>> cases;
+  };
+  const std::vector<Row> rows = {
+      {"pathpack_full", {{"0 0\n", "0\n"}, {"0 1\n", kNone}, {"0 -1\n", kNone}, {"-1 0\n", ""}, {negativeK, kNone}}},
+      {"pathpack_full_slow",
+       {{"0 0\n", "0\n"}, {"0 1\n", kNone}, {"0 -1\n", kNone}, {"-1 0\n", ""}, {negativeK, kNone}}},
+      {"pathpack_search", {{"0 0\n", "0\n"}, {"0 1\n", kNone}, {"0 -1\n", kNone}, {"-1 0\n", ""}, {negativeK, kNone}}},
+      // A negative K lets every path set count: vertices 1 and 3 alone.
+      {"pathpack_search_atmost",
+       {{"0 0\n", "0\n"}, {"0 1\n", "0\n"}, {"0 -1\n", "0\n"}, {"-1 0\n", ""}, {negativeK, "6\n"}}},
+      {"pathpack_search_long",
+       {{"0 0\n", "0\n"}, {"0 1\n", kNone}, {"0 -1\n", kNone}, {"-1 0\n", ""}, {negativeK, kNone}}},
+      // K > n has no selection: NEG_INF, however large K is; K <= 0 takes no step.
+      {"pathpack_greedy",
+       {{"0 0\n", "0\n"},
+        {"0 1\n", kNone},
+        {"-1 0\n", "0\n"},
+        {"-1 1\n", kNone},
+        {negativeK, "0\n"},
+        {"3 4\n3 -1 3\n1 2\n2 3\n", kNone},
+        {"1 2147483647\n5\n", kNone}}},
+      // Every K but 2 is answered as one path, a negative one included.
+      {"pathpack_pairs", {{"0 0\n", kNone}, {"-1 2\n", kNone}, {negativeK, "5\n"}, {tree, "5\n"}}},
+      // K > n needs no enumeration; a huge K must not exhaust the stack.
+      {"pathpack_enum",
+       {{"-1 0\n", ""}, {"0 -1\n", kNone}, {negativeK, kNone}, {"1 1000000000\n5\n", kNone},
+        {"3 4\n3 -1 3\n1 2\n2 3\n", kNone}}},
+  };
+  for (const Row& row : rows) {
+    for (const auto& [input, answer] : row.cases) {
+      SCOPED_TRACE(row.program + " on \"" + input + "\"");
+      const harness::RunResult run = harness::run_solver(row.program, input);
+      if (answer.empty()) {
+        EXPECT_TRUE(harness::Rejected(run));
+      } else {
+        EXPECT_TRUE(harness::Answered(run, answer));
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tree_paths_test

@@ -1,0 +1,129 @@
+#include "tests/tree_paths/reference.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <tuple>
+
+namespace tree_paths_test {
+namespace {
+
+using Mask = std::uint32_t;
+
+std::size_t at(int v) { return static_cast<std::size_t>(v); }
+
+// pathMask[a][b]: the vertices of the tree path between a and b.
+std::vector<std::vector<Mask>> path_masks(const Tree& tree) {
+  const int n = tree.size();
+  std::vector<std::vector<int>> neighbours(at(n));
+  for (const auto& [a, b] : tree.edges) {
+    neighbours[at(a - 1)].push_back(b - 1);
+    neighbours[at(b - 1)].push_back(a - 1);
+  }
+  std::vector<std::vector<Mask>> masks(at(n), std::vector<Mask>(at(n), 0));
+  for (int a = 0; a < n; ++a) {
+    // Breadth-first from a: the mask of b is its parent's mask plus b.
+    std::vector<int> queue{a};
+    masks[at(a)][at(a)] = Mask{1} << a;
+    std::vector<bool> seen(at(n), false);
+    seen[at(a)] = true;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const int u = queue[head];
+      for (const int w : neighbours[at(u)]) {
+        if (seen[at(w)]) continue;
+        seen[at(w)] = true;
+        masks[at(a)][at(w)] = masks[at(a)][at(u)] | (Mask{1} << w);
+        queue.push_back(w);
+      }
+    }
+  }
+  return masks;
+}
+
+std::int64_t mask_total(const Tree& tree, Mask mask) {
+  std::int64_t total = 0;
+  for (int v = 0; v < tree.size(); ++v) {
+    if ((mask >> v) & 1U) total += tree.values[at(v)];
+  }
+  return total;
+}
+
+struct Path {
+  Mask mask;
+  std::int64_t total;
+  bool isLong;
+};
+
+struct Enumeration {
+  Mask all;
+  std::vector<std::vector<Path>> pathsThrough;  // by vertex
+  ExhaustiveBest best;
+
+  void visit(Mask decided, std::size_t count, std::int64_t total, bool allLong) {
+    if (decided == all) {
+      best.exactly[count] = std::max(best.exactly[count], total);
+      if (allLong) best.exactlyLong[count] = std::max(best.exactlyLong[count], total);
+      return;
+    }
+    const int v = std::countr_one(decided);
+    visit(decided | (Mask{1} << v), count, total, allLong);
+    for (const Path& path : pathsThrough[at(v)]) {
+      if ((path.mask & decided) == 0) visit(decided | path.mask, count + 1, total + path.total, allLong && path.isLong);
+    }
+  }
+};
+
+}  // namespace
+
+ExhaustiveBest exhaustive_best(const Tree& tree) {
+  const int n = tree.size();
+  const auto masks = path_masks(tree);
+  Enumeration e{(Mask{1} << n) - 1, std::vector<std::vector<Path>>(at(n)),
+                {std::vector<std::int64_t>(at(n) + 1, NEG_INF), std::vector<std::int64_t>(at(n) + 1, NEG_INF)}};
+  for (int a = 0; a < n; ++a) {
+    for (int b = a; b < n; ++b) {
+      const Mask mask = masks[at(a)][at(b)];
+      const Path path{mask, mask_total(tree, mask), a != b};
+      for (int v = 0; v < n; ++v) {
+        if ((mask >> v) & 1U) e.pathsThrough[at(v)].push_back(path);
+      }
+    }
+  }
+  e.visit(0, 0, 0, true);
+  return e.best;
+}
+
+std::int64_t exact_answer(const ExhaustiveBest& best, int K) {
+  if (K < 0 || K >= static_cast<int>(best.exactly.size())) return NEG_INF;
+  return best.exactly[at(K)];
+}
+
+std::int64_t greedy_model(const Tree& tree, int K) {
+  const int n = tree.size();
+  const auto masks = path_masks(tree);
+  Mask used = 0;
+  int pathCount = 0;
+  for (int step = 0; step < K; ++step) {
+    // Best (total, -start, end) over the paths of free vertices.
+    bool found = false;
+    std::tuple<std::int64_t, int, int> best{};
+    for (int a = 0; a < n; ++a) {
+      for (int b = 0; b < n; ++b) {
+        const Mask mask = masks[at(a)][at(b)];
+        if ((mask & used) != 0) continue;
+        const std::tuple<std::int64_t, int, int> key{mask_total(tree, mask), -a, b};
+        if (!found || key > best) best = key;
+        found = true;
+      }
+    }
+    if ((!found || std::get<0>(best) < 0) && std::popcount(used) > pathCount) {
+      ++pathCount;
+      continue;
+    }
+    used |= masks[at(-std::get<1>(best))][at(std::get<2>(best))];
+    ++pathCount;
+  }
+  return mask_total(tree, used);
+}
+
+}  // namespace tree_paths_test
