@@ -1,0 +1,17 @@
+#include "cyclic_palindrome/doubled_string.h"
+#include "cyclic_palindrome/manacher.h"
+#include "platform/answer_forms.h"
+#include "platform/stream_setup.h"
+
+// Both passes, odd first: exact on every token (1 for an empty one).
+int main() {
+  platform::use_fixed_precision_streams();
+  const std::string s = cycpal::read_token();
+  const int n = cycpal::length_of(s);
+  const std::string t = cycpal::doubled_string(s);
+  int ans = 1;
+  ans = cycpal::odd_pass(t, n, ans);
+  ans = cycpal::even_pass(t, n, ans);
+  platform::write_line_form(ans);
+  return 0;
+}

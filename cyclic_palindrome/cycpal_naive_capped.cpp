@@ -1,0 +1,42 @@
+#include <algorithm>
+
+#include "cyclic_palindrome/doubled_string.h"
+#include "platform/answer_forms.h"
+#include "platform/stream_setup.h"
+
+// Expansions that stop before recording a length above n, in place of
+// fitting: exact on every token.
+int main() {
+  platform::use_unsynchronised_streams();
+  const std::string s = cycpal::read_token();
+  const int n = cycpal::length_of(s);
+  const std::string t = cycpal::doubled_string(s);
+  const int m = cycpal::length_of(t);
+  const auto at = [&t](int p) { return t[static_cast<std::size_t>(p)]; };
+  int ans = 0;
+  for (int i = 0; i < m; ++i) {
+    // e is the current length minus 1.
+    for (int left = i, right = i, e = 0;;) {
+      if (at(left) != at(right)) break;
+      if (e >= n) break;
+      ans = std::max(ans, e + 1);
+      --left;
+      ++right;
+      if (left == -1) break;
+      e += 2;
+      if (right >= m) break;
+    }
+    for (int left = i, right = i + 1, L = 2;;) {
+      if (right == m) break;
+      if (at(left) != at(right)) break;
+      if (L > n) break;
+      ans = std::max(ans, L);
+      --left;
+      ++right;
+      L += 2;
+      if (left == -1) break;
+    }
+  }
+  platform::write_endl_form(ans);
+  return 0;
+}

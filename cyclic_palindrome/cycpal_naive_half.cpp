@@ -1,0 +1,46 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "cyclic_palindrome/doubled_string.h"
+#include "platform/answer_forms.h"
+#include "platform/stream_setup.h"
+
+// Only centres in the second copy of s, and only lengths below n: misses a
+// palindrome of length n and any whose copy in the second half runs past t.
+int main() {
+  platform::use_unsynchronised_streams();
+  const std::string s = cycpal::read_token();
+  const int n = cycpal::length_of(s);
+  const std::string t = cycpal::doubled_string(s);
+  const int m = cycpal::length_of(t);
+  const auto at = [&t](int p) { return t[static_cast<std::size_t>(p)]; };
+  int ans = 0;
+  for (int i = n; i < m; ++i) {
+    if (n > 1) {
+      for (int r = 0;;) {
+        ans = std::max(ans, 2 * r + 1);
+        if (r == i) break;
+        if (i + r + 1 == m) break;
+        if (at(i - r - 1) != at(i + r + 1)) break;
+        ++r;
+        if (2 * r + 1 >= n) break;
+      }
+    }
+    if (i + 1 < m && at(i) == at(i + 1) && n > 2) {
+      // 2i + 2 can exceed the signed 32-bit range for the longest tokens.
+      const std::int64_t past_start = 2 * static_cast<std::int64_t>(i) + 2;
+      for (int L = 2, left = i - 1, right = i + 1;;) {
+        ans = std::max(ans, L);
+        ++right;
+        if (right == past_start) break;
+        if (right >= m) break;
+        if (at(right) != at(left)) break;
+        L += 2;
+        --left;
+        if (L >= n) break;
+      }
+    }
+  }
+  platform::write_endl_form(ans);
+  return 0;
+}
