@@ -43,21 +43,11 @@ int main() {
   if (!std::cin) platform::reject_instance("n and x must be unsigned 64-bit integers");
   const auto count = static_cast<std::int32_t>(static_cast<std::uint32_t>(n));
 
-  // Once the input has run out, every further used address, and a and b,
-  // take the value of the last token. Two such copies show the scan all it
-  // can tell apart (a repeat, and the step past 2^64 - 1); any further copy
-  // only lowers R, so it is counted instead of stored, and a huge count on a
-  // short input needs no memory for it.
-  std::uint64_t unstoredCopies = 0;
-  for (std::int32_t i = 0; i < count; ++i) {
-    if (!(std::cin >> token) && i + 2 < count) {
-      used.push_back(dotted_value(token));
-      used.push_back(dotted_value(token));
-      unstoredCopies = static_cast<std::uint64_t>(count - i - 2);
-      break;
-    }
-    used.push_back(dotted_value(token));
-  }
+  // Once the input has run out, each missing used address, and a and b,
+  // take the value of the last token: the range is then the one address
+  // ea = eb and the answer is -1 however many copies there are. The copies
+  // are not stored, so a huge count on a short input costs nothing.
+  for (std::int32_t i = 0; i < count && std::cin >> token; ++i) used.push_back(dotted_value(token));
   std::cin >> token;
   const std::uint64_t ea = dotted_value(token);
   std::cin >> token;
@@ -75,16 +65,18 @@ int main() {
     return 0;
   }
   std::uint64_t candidate = ea;
+  // Past u = 2^64 - 1 the candidate 2^64 wraps to 0; no later u (a repeat of
+  // 2^64 - 1) may take that for a gap below it.
+  bool candidatePastTop = false;
   bool pairFound = false;
   std::uint64_t u = 0;
   for (auto it = first; it != used.end() && *it <= eb; ++it) {
     u = *it;
     R -= 1;
-    if (candidate < u && u - candidate >= 2) pairFound = true;
+    if (!candidatePastTop && candidate < u && u - candidate >= 2) pairFound = true;
     candidate = u + 1;
+    candidatePastTop = candidate == 0;
   }
-  // The unstored copies equal ea and eb, so they lie in the range.
-  R -= unstoredCopies;
   if (eb - u >= 2) pairFound = true;
   if (pairFound) {
     platform::write_bare_form(R);
