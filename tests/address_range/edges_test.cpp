@@ -10,10 +10,7 @@ namespace address_tests {
 namespace {
 
 TEST(SortedEdges, EdgeCases) {
-  const struct {
-    std::string input;
-    std::string expected;
-  } cases[] = {
+  expect_answers("zorv_sorted_edges", {
       {"0 1 5 7", "1\n"},
       {"0 1 5 6", "0\n"},
       {"0 1 5 5", kNoPairLine},
@@ -41,11 +38,7 @@ TEST(SortedEdges, EdgeCases) {
       // Reversed ranges: a wide wrapped D counts, a narrow one lists nothing.
       {"0 1 7 5", line(kTop - 2)},
       {"0 1 -1 5", "5\n"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_edges", c.input), c.expected));
-  }
+  });
 }
 
 }  // namespace

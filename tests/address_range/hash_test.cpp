@@ -10,10 +10,7 @@ namespace address_tests {
 namespace {
 
 TEST(HashWalks, EdgeCases) {
-  const struct {
-    std::string input;
-    std::string expected;
-  } cases[] = {
+  const std::vector<Case> cases = {
       {"0 1 5 7", "1\n"},
       {"0 1 5 5", kNoPairLine},
       {"1 1 5 5 5", kNoPairLine},
@@ -35,12 +32,8 @@ TEST(HashWalks, EdgeCases) {
       // The whole space, used at every other address near both ends.
       {"4 1 0 2 -1 -3 0 -1", line(kTop - 5)},
   };
-  for (const std::string program : {"zorv_hash_up", "zorv_hash_down"}) {
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(program) + " on " + c.input);
-      EXPECT_TRUE(harness::Answered(harness::run_solver(program, c.input), c.expected));
-    }
-  }
+  expect_answers("zorv_hash_up", cases);
+  expect_answers("zorv_hash_down", cases);
 }
 
 // Wide ranges whose only free pair lies at the far end of one walk and at

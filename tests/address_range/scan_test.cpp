@@ -9,13 +9,8 @@
 namespace address_tests {
 namespace {
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
 TEST(SortedScan, EdgeCases) {
-  const Case cases[] = {
+  expect_answers("zorv_sorted_scan", {
       {"0 1 5 7", "1"},
       {"0 1 5 5", "-1"},
       {"0 1 7 5", "-1"},
@@ -33,15 +28,11 @@ TEST(SortedScan, EdgeCases) {
       {"1 1 18446744073709551615 18446744073709551613 18446744073709551615", "0"},
       // A used address far from the bisection point does not count.
       {"3 1 0 1 18446744073709551615 5 9", "3"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_scan", c.input), c.expected));
-  }
+  });
 }
 
 TEST(SortedScan, ParsesEveryByteAsADigit) {
-  const Case cases[] = {
+  expect_answers("zorv_sorted_scan", {
       {"0 1 1.-1 1.2", "30"},                              // 1.-1 is 227
       {"0 1 .5 1.", "250"},                                // 5 and 256
       {"0 1 a 1a", "9"},                                   // 49 and 59
@@ -52,40 +43,28 @@ TEST(SortedScan, ParsesEveryByteAsADigit) {
       {"0 1 0 1..2", std::to_string(65536 + 2 - 1)},       // an empty group is 0
       {"0 1 0 \xff", std::to_string(kTop - 48 - 1)},       // byte 255 counts as -1
       {"0 1 0 1.0.0.0.0.0.0.0.5", "4"},                    // the first group shifted out
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_scan", c.input), c.expected));
-  }
+  });
 }
 
 TEST(SortedScan, CountIsTheLow32BitsOfNAsSigned) {
-  const Case cases[] = {
+  expect_answers("zorv_sorted_scan", {
       {"4294967296 1 5 7", "1"},            // count 0
       {"4294967295 1 5 7", "1"},            // count -1
       {"-1 1 5 7", "1"},                    // 2^64 - 1, count -1
       {"4294967297 1 6 5 7", "-1"},         // count 1
       {"2147483648 1 5 7", "1"},            // count -2^31
       {"0 18446744073709551615 5 7", "1"},  // x is not used
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_scan", c.input), c.expected));
-  }
+  });
 }
 
 // Missing tokens take the value of the last one read, 0 before any.
 TEST(SortedScan, ShortInputRepeatsTheLastToken) {
-  const Case cases[] = {
+  expect_answers("zorv_sorted_scan", {
       {"0 1 5", "-1"},
       {"0 1", "-1"},
       {"2 1 3", "-1"},
       {"3 1 5 1 9", "-1"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_scan", c.input), c.expected));
-  }
+  });
 }
 
 // Every missing used address, and a and b, are copies of the last token, so
@@ -107,7 +86,7 @@ TEST(SortedScan, RepeatedTopAddressOpensNoGap) {
   const std::string below = std::to_string(kTop - 1);
   const std::string two_below = std::to_string(kTop - 2);
   const std::string three_below = std::to_string(kTop - 3);
-  const Case cases[] = {
+  expect_answers("zorv_sorted_scan", {
       {"3 1 " + below + " " + top + " " + top + " " + two_below + " " + top, "-1"},
       {"2 1 " + below + " " + top + " " + two_below + " " + top, "-1"},
       {"2 1 " + top + " " + top + " " + top + " " + top, "-1"},
@@ -115,11 +94,7 @@ TEST(SortedScan, RepeatedTopAddressOpensNoGap) {
       // A real free pair below is still found, and every repeat subtracted:
       // 4 - 1 - 2 - 3 modulo 2^64, where the exact answer is 1.
       {"3 1 " + top + " " + top + " " + top + " " + three_below + " " + top, std::to_string(kTop)},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.input);
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_scan", c.input), c.expected));
-  }
+  });
 }
 
 TEST(SortedScan, HeaderThatIsNotTwoIntegersIsRejected) {

@@ -13,13 +13,8 @@ namespace {
 const std::string kSortedFamily[] = {"zorv_sorted", "zorv_vesk_subtask1", "zorv_vesk_subtask2",
                                      "zorv_vesk_subtask3"};
 
-struct Case {
-  std::string input;
-  std::string expected;
-};
-
 TEST(SortedGapSearch, EdgeCases) {
-  const Case cases[] = {
+  const std::vector<Case> cases = {
       {"0 1 5 6", "0\n"},
       {"0 1 5 7", "1\n"},
       {"0 1 5 5", kNoPairLine},
@@ -54,12 +49,7 @@ TEST(SortedGapSearch, EdgeCases) {
       {"1 1 5 6 5", kNoPairLine},
       {"0 1 1 0", kNoPairLine},
   };
-  for (const std::string& program : kSortedFamily) {
-    for (const Case& c : cases) {
-      SCOPED_TRACE(program + " on " + c.input);
-      EXPECT_TRUE(harness::Answered(harness::run_solver(program, c.input), c.expected));
-    }
-  }
+  for (const std::string& program : kSortedFamily) expect_answers(program, cases);
 }
 
 }  // namespace

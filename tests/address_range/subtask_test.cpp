@@ -13,14 +13,14 @@ const std::string kCheck1 = "Assertion failed: x == 1 && n <= 256, file zorv_ves
 const std::string kCheck2 = "Assertion failed: x <= 1 || ea / p == eb / p, file zorv_vesk_subtask2, line 43\n";
 const std::string kCheck3 = "Assertion failed: x <= 3 || ea / p == eb / p, file zorv_vesk_subtask3, line 43\n";
 
-struct Case {
+struct SubtaskCase {
   std::string program;
   std::string input;
   std::string expected_out;  // empty: the check fails
 };
 
 TEST(SubtaskChecks, InsideAndOutsideTheLimits) {
-  const Case cases[] = {
+  const SubtaskCase cases[] = {
       {"zorv_vesk_subtask1", "0 1 300 305", "4\n"},
       {"zorv_vesk_subtask1", "0 2 300 305", ""},
       {"zorv_vesk_subtask1", "0 0 300 305", ""},
@@ -48,7 +48,7 @@ TEST(SubtaskChecks, InsideAndOutsideTheLimits) {
       {"zorv_vesk_subtask3", "0 11 1 5", ""},
       {"zorv_vesk_subtask3", "0 2147483647 5 5", ""},
   };
-  for (const Case& c : cases) {
+  for (const SubtaskCase& c : cases) {
     SCOPED_TRACE(c.program + " on " + c.input);
     const harness::RunResult run = harness::run_solver(c.program, c.input);
     if (c.expected_out.empty()) {

@@ -107,6 +107,13 @@ std::string spell(std::uint64_t value, std::mt19937_64& rng, bool stoi_forms) {
   return token;
 }
 
+void expect_answers(const std::string& program, const std::vector<Case>& cases) {
+  for (const Case& c : cases) {
+    SCOPED_TRACE(program + " on " + c.input);
+    EXPECT_TRUE(harness::Answered(harness::run_solver(program, c.input), c.expected));
+  }
+}
+
 std::string input_text(const Instance& instance, std::int32_t x, std::mt19937_64& rng, bool stoi_forms) {
   std::vector<std::string> tokens = {std::to_string(instance.used.size()), std::to_string(x)};
   for (const std::uint64_t u : instance.used) tokens.push_back(spell(u, rng, stoi_forms));

@@ -59,6 +59,15 @@ bool distinct_in_range(const Instance& instance);
 // the token is digits and dots only, every group below 2^31.
 std::string spell(std::uint64_t value, std::mt19937_64& rng, bool stoi_forms);
 
+// One instance and the exact bytes a program prints for it.
+struct Case {
+  std::string input;
+  std::string expected;
+};
+
+// Each case answered by `program` (stdout exactly, empty stderr, status 0).
+void expect_answers(const std::string& program, const std::vector<Case>& cases);
+
 // The instance as input text: n, x, the used addresses, a and b.
 std::string input_text(const Instance& instance, std::int32_t x, std::mt19937_64& rng, bool stoi_forms);
 
