@@ -1,5 +1,6 @@
 #include "address_range/address_input.h"
 
+#include <algorithm>
 #include <iostream>
 #include <new>
 #include <string>
@@ -14,6 +15,7 @@ std::vector<std::int32_t> read_address() {
   // The closing dot ends the last group like every other one.
   token += '.';
   std::vector<std::int32_t> groups;
+  groups.reserve(static_cast<std::size_t>(std::count(token.begin(), token.end(), '.')));
   std::string group;
   for (const char c : token) {
     if (c == '.') {
