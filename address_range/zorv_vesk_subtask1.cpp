@@ -13,8 +13,8 @@ int main() {
   const address_range::CountAndX header = address_range::read_count_and_x();
   const std::int32_t n = header.n;
   const std::int32_t x = header.x;
-  // In force in every build; the report names the check's line in the
-  // subtask's original source.
+  // A call rather than assert(): the check holds in every build, and its
+  // report names the line that is fixed for it.
   if (!(x == 1 && n <= 256)) platform::_assert("x == 1 && n <= 256", "zorv_vesk_subtask1", 33);
   const std::vector<std::uint64_t> used = address_range::read_used_addresses(n);
   const address_range::AddressRange range = address_range::read_range();

@@ -1,4 +1,5 @@
-// zorv_sorted for the subtask where a and b share their first group (addresses of x groups).
+// zorv_sorted for the subtask where a and b, addresses of x groups, share
+// their first group.
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +15,8 @@ int main() {
   const address_range::CountAndX header = address_range::read_count_and_x();
   const std::vector<std::uint64_t> used = address_range::read_used_addresses(header.n);
   const address_range::AddressRange range = address_range::read_range();
-  // In force in every build; the report names the check's line in the
-  // subtask's original source.
+  // A call rather than assert(): the check holds in every build, and its
+  // report names the line that is fixed for it.
   if (!address_range::within_one_block(header.x, 1, range.ea, range.eb)) {
     platform::_assert("x <= 1 || ea / p == eb / p", "zorv_vesk_subtask2", 43);
   }

@@ -63,7 +63,8 @@ Instance random_instance(Family family, std::mt19937_64& rng) {
       instance.used.push_back(instance.used[rng() % instance.used.size()]);
     } else if (width <= 20 || rng() % 2 == 0) {
       // Inside the range or just beyond one of its ends, wrapping around.
-      const std::uint64_t offset = width <= 20 ? rng() % (width + 5) : (rng() % 2 == 0 ? rng() % 6 : width - rng() % 6 + 2);
+      const std::uint64_t offset =
+          width <= 20 ? rng() % (width + 5) : (rng() % 2 == 0 ? rng() % 6 : width - rng() % 6 + 2);
       instance.used.push_back(instance.ea + offset - 2);
     } else {
       instance.used.push_back(rng());
@@ -156,22 +157,26 @@ TEST_P(CrossCheck, AllProgramsOnRandomInstances) {
     if (x == 1) {
       EXPECT_TRUE(harness::Answered(subtask1, sorted_out));
     } else {
-      EXPECT_TRUE(harness::Aborted(subtask1, "Assertion failed: x == 1 && n <= 256, file zorv_vesk_subtask1, line 33\n"));
+      EXPECT_TRUE(harness::Aborted(
+          subtask1, "Assertion failed: x == 1 && n <= 256, file zorv_vesk_subtask1, line 33\n"));
     }
     if (within_block_limit(x, 1, instance)) {
       EXPECT_TRUE(harness::Answered(subtask2, sorted_out));
     } else {
-      EXPECT_TRUE(harness::Aborted(subtask2, "Assertion failed: x <= 1 || ea / p == eb / p, file zorv_vesk_subtask2, line 43\n"));
+      EXPECT_TRUE(harness::Aborted(
+          subtask2, "Assertion failed: x <= 1 || ea / p == eb / p, file zorv_vesk_subtask2, line 43\n"));
     }
     if (within_block_limit(x, 3, instance)) {
       EXPECT_TRUE(harness::Answered(subtask3, sorted_out));
     } else {
-      EXPECT_TRUE(harness::Aborted(subtask3, "Assertion failed: x <= 3 || ea / p == eb / p, file zorv_vesk_subtask3, line 43\n"));
+      EXPECT_TRUE(harness::Aborted(
+          subtask3, "Assertion failed: x <= 3 || ea / p == eb / p, file zorv_vesk_subtask3, line 43\n"));
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, CrossCheck, ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::Range(0, 6)),
+INSTANTIATE_TEST_SUITE_P(Families, CrossCheck,
+                         ::testing::Combine(::testing::ValuesIn(kFamilies), ::testing::Range(0, 6)),
                          [](const ::testing::TestParamInfo<CrossCheck::ParamType>& param) {
                            return std::string(std::get<0>(param.param).name) + "_" +
                                   std::to_string(std::get<1>(param.param));

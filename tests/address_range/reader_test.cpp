@@ -16,13 +16,22 @@ struct TokenValue {
 
 // With no used address, [0, v] holds v + 1 free addresses in every program.
 TEST(AddressReader, FoldsGroupsBase256InEveryProgram) {
-  const TokenValue cases[] = {
-      {"1.2", 258},        {"1.0", 256},      {"0.255", 255}, {"1.256", 512},
-      {"2.0", 512},        {"1.-1", 255},     {"007", 7},     {"+5", 5},
-      {"5x", 5},           {"-1", kTop},      {"1.0.0.0.0.0.0.0.5", 5},
-      {"255.255.255.255.255.255.255.255", kTop},
-      {"2147483647", 2147483647},              {"-2147483648", kTop - 2147483647},
-      {"1.2.3.4", 0x01020304},                 {"1.2.3.4.5.6.7.8", 0x0102030405060708}};
+  const TokenValue cases[] = {{"1.2", 258},
+                              {"1.0", 256},
+                              {"0.255", 255},
+                              {"1.256", 512},
+                              {"2.0", 512},
+                              {"1.-1", 255},
+                              {"007", 7},
+                              {"+5", 5},
+                              {"5x", 5},
+                              {"-1", kTop},
+                              {"1.0.0.0.0.0.0.0.5", 5},
+                              {"255.255.255.255.255.255.255.255", kTop},
+                              {"2147483647", 2147483647},
+                              {"-2147483648", kTop - 2147483647},
+                              {"1.2.3.4", 0x01020304},
+                              {"1.2.3.4.5.6.7.8", 0x0102030405060708}};
   for (const std::string& program : kStoiPrograms) {
     for (const TokenValue& c : cases) {
       SCOPED_TRACE(program + " on " + c.token);
@@ -37,11 +46,11 @@ TEST(AddressReader, UnconvertibleGroupEndsEveryProgramThroughStoi) {
     std::string exception;
   };
   const Failure cases[] = {
-      {"0 1 0 1..2", "std::invalid_argument"},  {"0 1 .5 9", "std::invalid_argument"},
-      {"0 1 0 5.", "std::invalid_argument"},    {"0 1 x 9", "std::invalid_argument"},
-      {"0 1 0 -", "std::invalid_argument"},     {"1 1 1..2 0 9", "std::invalid_argument"},
-      {"0 1", "std::invalid_argument"},         {"0 1 5", "std::invalid_argument"},
-      {"2 1 3", "std::invalid_argument"},       {"0 1 0 2147483648", "std::out_of_range"},
+      {"0 1 0 1..2", "std::invalid_argument"},    {"0 1 .5 9", "std::invalid_argument"},
+      {"0 1 0 5.", "std::invalid_argument"},      {"0 1 x 9", "std::invalid_argument"},
+      {"0 1 0 -", "std::invalid_argument"},       {"1 1 1..2 0 9", "std::invalid_argument"},
+      {"0 1", "std::invalid_argument"},           {"0 1 5", "std::invalid_argument"},
+      {"2 1 3", "std::invalid_argument"},         {"0 1 0 2147483648", "std::out_of_range"},
       {"0 1 -2147483649 5", "std::out_of_range"}, {"1 1 1.99999999999 0 9", "std::out_of_range"}};
   for (const std::string& program : kStoiPrograms) {
     for (const Failure& c : cases) {
@@ -63,10 +72,13 @@ TEST(AddressReader, HeaderThatIsNotTwoIntegersIsRejected) {
 // The sorted programs hold the used addresses in a list of at most
 // 536870911 entries, sized before the first address is read.
 TEST(AddressReader, CountTheListCannotHoldEndsTheSortedProgramsThroughBadAlloc) {
-  for (const std::string program : {"zorv_sorted", "zorv_vesk_subtask2", "zorv_vesk_subtask3", "zorv_sorted_edges"}) {
-    for (const std::string input : {"-1 1", "-2147483648 1 5 7", "536870912 1", "2147483647 1 not-an-address"}) {
+  for (const std::string program :
+       {"zorv_sorted", "zorv_vesk_subtask2", "zorv_vesk_subtask3", "zorv_sorted_edges"}) {
+    for (const std::string input :
+         {"-1 1", "-2147483648 1 5 7", "536870912 1", "2147483647 1 not-an-address"}) {
       SCOPED_TRACE(std::string(program) + " on " + input);
-      EXPECT_TRUE(harness::TerminatedBy(harness::run_solver(program, input), "std::bad_alloc", "std::bad_alloc"));
+      EXPECT_TRUE(
+          harness::TerminatedBy(harness::run_solver(program, input), "std::bad_alloc", "std::bad_alloc"));
     }
   }
 }

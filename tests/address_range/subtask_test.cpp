@@ -10,8 +10,10 @@ namespace address_tests {
 namespace {
 
 const std::string kCheck1 = "Assertion failed: x == 1 && n <= 256, file zorv_vesk_subtask1, line 33\n";
-const std::string kCheck2 = "Assertion failed: x <= 1 || ea / p == eb / p, file zorv_vesk_subtask2, line 43\n";
-const std::string kCheck3 = "Assertion failed: x <= 3 || ea / p == eb / p, file zorv_vesk_subtask3, line 43\n";
+const std::string kCheck2 =
+    "Assertion failed: x <= 1 || ea / p == eb / p, file zorv_vesk_subtask2, line 43\n";
+const std::string kCheck3 =
+    "Assertion failed: x <= 3 || ea / p == eb / p, file zorv_vesk_subtask3, line 43\n";
 
 struct SubtaskCase {
   std::string program;
@@ -69,8 +71,10 @@ TEST(SubtaskChecks, SubtaskOneAcceptsUpTo256UsedAddresses) {
     used += std::to_string(v);
   }
   // Free: 0 to 9 and 266 to 300.
-  EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_vesk_subtask1", "256 1" + used + " 0 300"), "43\n"));
-  EXPECT_TRUE(harness::Aborted(harness::run_solver("zorv_vesk_subtask1", "257 1" + used + " 7 0 300"), kCheck1));
+  EXPECT_TRUE(
+      harness::Answered(harness::run_solver("zorv_vesk_subtask1", "256 1" + used + " 0 300"), "43\n"));
+  EXPECT_TRUE(
+      harness::Aborted(harness::run_solver("zorv_vesk_subtask1", "257 1" + used + " 7 0 300"), kCheck1));
 }
 
 TEST(SubtaskChecks, SubtaskOneChecksBeforeAnythingElse) {
@@ -80,16 +84,20 @@ TEST(SubtaskChecks, SubtaskOneChecksBeforeAnythingElse) {
                                     "std::bad_alloc"));
   EXPECT_TRUE(harness::Aborted(harness::run_solver("zorv_vesk_subtask1", "-1 2 1..2"), kCheck1));
   EXPECT_TRUE(harness::Aborted(harness::run_solver("zorv_vesk_subtask1", "257 1 1..2"), kCheck1));
-  EXPECT_TRUE(harness::TerminatedBy(harness::run_solver("zorv_vesk_subtask1", "1 1"), "std::invalid_argument", "stoi"));
+  EXPECT_TRUE(harness::TerminatedBy(harness::run_solver("zorv_vesk_subtask1", "1 1"), "std::invalid_argument",
+                                    "stoi"));
 }
 
 TEST(SubtaskChecks, SubtasksTwoAndThreeCheckAfterReadingEverything) {
   for (const std::string program : {"zorv_vesk_subtask2", "zorv_vesk_subtask3"}) {
     SCOPED_TRACE(program);
     // x = 20 would fail the check, but the unconvertible group comes first.
-    EXPECT_TRUE(harness::TerminatedBy(harness::run_solver(program, "1 20 1..2 0 5"), "std::invalid_argument", "stoi"));
-    EXPECT_TRUE(harness::TerminatedBy(harness::run_solver(program, "0 20 0"), "std::invalid_argument", "stoi"));
-    EXPECT_TRUE(harness::TerminatedBy(harness::run_solver(program, "-1 20"), "std::bad_alloc", "std::bad_alloc"));
+    EXPECT_TRUE(harness::TerminatedBy(harness::run_solver(program, "1 20 1..2 0 5"), "std::invalid_argument",
+                                      "stoi"));
+    EXPECT_TRUE(
+        harness::TerminatedBy(harness::run_solver(program, "0 20 0"), "std::invalid_argument", "stoi"));
+    EXPECT_TRUE(
+        harness::TerminatedBy(harness::run_solver(program, "-1 20"), "std::bad_alloc", "std::bad_alloc"));
   }
 }
 

@@ -62,9 +62,9 @@ Answer definition_answer(const Instance& instance) {
 }
 
 std::uint64_t entries_in_range(const Instance& instance) {
-  return static_cast<std::uint64_t>(std::count_if(instance.used.begin(), instance.used.end(), [&](std::uint64_t u) {
-    return instance.ea <= u && u <= instance.eb;
-  }));
+  return static_cast<std::uint64_t>(
+      std::count_if(instance.used.begin(), instance.used.end(),
+                    [&](std::uint64_t u) { return instance.ea <= u && u <= instance.eb; }));
 }
 
 bool distinct_in_range(const Instance& instance) {
@@ -79,7 +79,8 @@ std::string spell(std::uint64_t value, std::mt19937_64& rng, bool stoi_forms) {
   auto chance = [&](int percent) { return static_cast<int>(rng() % 100) < percent; };
   // Big-endian bytes; every rewrite below keeps the fold modulo 2^64.
   std::vector<std::int64_t> groups;
-  for (int shift = 56; shift >= 0; shift -= 8) groups.push_back(static_cast<std::int64_t>((value >> shift) & 255));
+  for (int shift = 56; shift >= 0; shift -= 8)
+    groups.push_back(static_cast<std::int64_t>((value >> shift) & 255));
   while (groups.size() > 1 && groups.front() == 0 && chance(85)) groups.erase(groups.begin());
   for (int step = static_cast<int>(rng() % 4); step > 0; --step) {
     const std::size_t i = rng() % groups.size();
@@ -94,7 +95,8 @@ std::string spell(std::uint64_t value, std::mt19937_64& rng, bool stoi_forms) {
   }
   // With eight groups, the top group counts modulo 256 and a ninth is shifted out.
   if (groups.size() == 8 && stoi_forms && chance(30)) groups[0] -= 256;
-  if (groups.size() == 8 && chance(20)) groups.insert(groups.begin(), static_cast<std::int64_t>(rng() % 1000));
+  if (groups.size() == 8 && chance(20))
+    groups.insert(groups.begin(), static_cast<std::int64_t>(rng() % 1000));
   std::string token;
   for (std::size_t i = 0; i < groups.size(); ++i) {
     if (i > 0) token += '.';

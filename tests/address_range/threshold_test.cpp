@@ -35,7 +35,9 @@ class EveryOtherAddressUsed : public ::testing::Test {
 };
 
 // 4.147.224 is 300000.
-TEST_F(EveryOtherAddressUsed, RangeOf300000AddressesIsListed) { expect("1", "4.147.224", kNoPairLine, kNoPairLine); }
+TEST_F(EveryOtherAddressUsed, RangeOf300000AddressesIsListed) {
+  expect("1", "4.147.224", kNoPairLine, kNoPairLine);
+}
 
 TEST_F(EveryOtherAddressUsed, RangeOf300001AddressesIsOnlyCountedBySortedButListedByEdges) {
   // zorv_sorted: S - 2 - k = 300001 - 2 - 150000; zorv_sorted_edges: D = 300000 still lists.
