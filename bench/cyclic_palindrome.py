@@ -1,6 +1,20 @@
 """Benchmark instances of this subsystem (fixed seeds)."""
+import random
+
 from case import Case
 
 
+def two_letter_token(length, seed):
+    rng = random.Random(seed)
+    return bytes(rng.choice(b"ab") for _ in range(length)) + b"\n"
+
+
 def cases():
-    return []
+    return [
+        Case("1000000 random bytes over a, b", ["cycpal_manacher"],
+             lambda: two_letter_token(1000000, 2), 0.1),
+        Case("1000000 random bytes over a, b", ["cycpal_hash64", "cycpal_hash_mod", "cycpal_hash64_capped"],
+             lambda: two_letter_token(1000000, 4), 1.0),
+        # The quadratic worst case of the capped expansion.
+        Case("20000 equal bytes", ["cycpal_naive_capped"], lambda: b"a" * 20000 + b"\n"),
+    ]

@@ -6,12 +6,10 @@
 // Both passes, odd first: exact on every token (1 for an empty one).
 int main() {
   platform::use_fixed_precision_streams();
-  const std::string s = cycpal::read_token();
-  const int n = cycpal::length_of(s);
-  const std::string t = cycpal::doubled_string(s);
+  const cycpal::DoubledToken token = cycpal::read_doubled_token();
   int ans = 1;
-  ans = cycpal::odd_pass(t, n, ans);
-  ans = cycpal::even_pass(t, n, ans);
+  ans = cycpal::odd_pass(token.t, token.n, ans);
+  ans = cycpal::even_pass(token.t, token.n, ans);
   platform::write_line_form(ans);
   return 0;
 }

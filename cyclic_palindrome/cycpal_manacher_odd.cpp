@@ -7,11 +7,9 @@
 // the answer is odd.
 int main() {
   platform::use_fixed_precision_streams();
-  const std::string s = cycpal::read_token();
-  const int n = cycpal::length_of(s);
-  const std::string t = cycpal::doubled_string(s);
+  const cycpal::DoubledToken token = cycpal::read_doubled_token();
   int ans = 1;
-  ans = cycpal::odd_pass(t, n, ans);
+  ans = cycpal::odd_pass(token.t, token.n, ans);
   platform::write_line_form(ans);
   return 0;
 }

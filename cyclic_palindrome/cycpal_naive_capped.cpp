@@ -8,16 +8,14 @@
 // fitting: exact on every token.
 int main() {
   platform::use_unsynchronised_streams();
-  const std::string s = cycpal::read_token();
-  const int n = cycpal::length_of(s);
-  const std::string t = cycpal::doubled_string(s);
-  const int m = cycpal::length_of(t);
-  const auto at = [&t](int p) { return t[static_cast<std::size_t>(p)]; };
+  const cycpal::DoubledToken token = cycpal::read_doubled_token();
+  const int n = token.n;
+  const int m = token.m();
   int ans = 0;
   for (int i = 0; i < m; ++i) {
     // e is the current length minus 1.
     for (int left = i, right = i, e = 0;;) {
-      if (at(left) != at(right)) break;
+      if (token.at(left) != token.at(right)) break;
       if (e >= n) break;
       ans = std::max(ans, e + 1);
       --left;
@@ -28,7 +26,7 @@ int main() {
     }
     for (int left = i, right = i + 1, L = 2;;) {
       if (right == m) break;
-      if (at(left) != at(right)) break;
+      if (token.at(left) != token.at(right)) break;
       if (L > n) break;
       ans = std::max(ans, L);
       --left;

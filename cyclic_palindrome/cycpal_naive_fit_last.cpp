@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "cyclic_palindrome/doubled_string.h"
 #include "cyclic_palindrome/naive_expansion.h"
 #include "platform/answer_forms.h"
@@ -9,14 +7,9 @@
 // a palindrome of length n when the longest one has the other parity.
 int main() {
   platform::use_fixed_precision_streams();
-  const std::string s = cycpal::read_token();
-  const int n = cycpal::length_of(s);
-  const std::string t = cycpal::doubled_string(s);
-  const int m = cycpal::length_of(t);
-  int ans = 0;
-  for (int i = 0; i < m; ++i) ans = std::max(ans, cycpal::odd_palindrome_length(t, i));
-  for (int j = 1; j < m; ++j) ans = std::max(ans, cycpal::even_palindrome_length(t, j));
-  ans = cycpal::fit_to_length(ans, n);
+  const cycpal::DoubledToken token = cycpal::read_doubled_token();
+  int ans = cycpal::best_over_centres(token.t, [](int L) { return L; });
+  ans = cycpal::fit_to_length(ans, token.n);
   platform::write_line_form(ans);
   return 0;
 }

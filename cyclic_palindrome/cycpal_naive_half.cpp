@@ -9,11 +9,9 @@
 // palindrome of length n and any whose copy in the second half runs past t.
 int main() {
   platform::use_unsynchronised_streams();
-  const std::string s = cycpal::read_token();
-  const int n = cycpal::length_of(s);
-  const std::string t = cycpal::doubled_string(s);
-  const int m = cycpal::length_of(t);
-  const auto at = [&t](int p) { return t[static_cast<std::size_t>(p)]; };
+  const cycpal::DoubledToken token = cycpal::read_doubled_token();
+  const int n = token.n;
+  const int m = token.m();
   int ans = 0;
   for (int i = n; i < m; ++i) {
     if (n > 1) {
@@ -21,12 +19,12 @@ int main() {
         ans = std::max(ans, 2 * r + 1);
         if (r == i) break;
         if (i + r + 1 == m) break;
-        if (at(i - r - 1) != at(i + r + 1)) break;
+        if (token.at(i - r - 1) != token.at(i + r + 1)) break;
         ++r;
         if (2 * r + 1 >= n) break;
       }
     }
-    if (i + 1 < m && at(i) == at(i + 1) && n > 2) {
+    if (i + 1 < m && token.at(i) == token.at(i + 1) && n > 2) {
       // 2i + 2 can exceed the signed 32-bit range for the longest tokens.
       const std::int64_t past_start = 2 * static_cast<std::int64_t>(i) + 2;
       for (int L = 2, left = i - 1, right = i + 1;;) {
@@ -34,7 +32,7 @@ int main() {
         ++right;
         if (right == past_start) break;
         if (right >= m) break;
-        if (at(right) != at(left)) break;
+        if (token.at(right) != token.at(left)) break;
         L += 2;
         --left;
         if (L >= n) break;

@@ -13,18 +13,16 @@ constexpr std::uint32_t TRIAL_BUDGET = 100000000;
 // of the exact answer, exact once a best centre is drawn.
 int main() {
   platform::use_unsynchronised_streams();
-  const std::string s = cycpal::read_token();
-  const int n = cycpal::length_of(s);
-  const std::string t = cycpal::doubled_string(s);
-  const auto at = [&t](int p) { return t[static_cast<std::size_t>(p)]; };
-  const auto trial_count = [&t] { return TRIAL_BUDGET / static_cast<std::uint32_t>(t.size()); };
+  const cycpal::DoubledToken token = cycpal::read_doubled_token();
+  const int n = token.n;
+  const int m = token.m();
+  const auto trial_count = [&token] { return TRIAL_BUDGET / static_cast<std::uint32_t>(token.t.size()); };
   int ans = 0;
   // The empty token would divide by zero; its exact answer 0 needs no trial.
   if (n == 0 || trial_count() == 0) {
     platform::write_endl_form(ans);
     return 0;
   }
-  const int m = cycpal::length_of(t);
   std::uint32_t k = 0;
   do {
     const int i = static_cast<int>(static_cast<std::uint32_t>(std::rand()) % static_cast<std::uint32_t>(m));
@@ -33,18 +31,18 @@ int main() {
       --left;
       if (left == -1) break;
       if (right == m) break;
-      if (at(left) != at(right)) break;
+      if (token.at(left) != token.at(right)) break;
       L += 2;
       ++right;
       if (L > n) break;
     }
-    if (i + 1 < m && at(i) == at(i + 1) && n > 1) {
+    if (i + 1 < m && token.at(i) == token.at(i + 1) && n > 1) {
       for (int L = 2, left = i - 1, right = i + 1;;) {
         ans = std::max(ans, L);
         ++right;
         if (right == 2 * i + 2) break;
         if (right >= m) break;
-        if (at(right) != at(left)) break;
+        if (token.at(right) != token.at(left)) break;
         L += 2;
         --left;
         if (L > n) break;

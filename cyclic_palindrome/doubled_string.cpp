@@ -1,6 +1,7 @@
 #include "cyclic_palindrome/doubled_string.h"
 
 #include <iostream>
+#include <utility>
 
 #include "platform/invalid_instance.h"
 
@@ -21,6 +22,12 @@ std::string doubled_string(const std::string& s) {
   t += s;
   t += s;
   return t;
+}
+
+DoubledToken read_doubled_token() {
+  const std::string s = read_token();
+  std::string t = doubled_string(s);
+  return {length_of(s), std::move(t)};
 }
 
 int fit_to_length(int L, int n) {

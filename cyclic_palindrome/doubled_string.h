@@ -20,6 +20,19 @@ int length_of(const std::string& w);
 // t = s + s. Refuses the instance when 2|s| would overflow a signed 32-bit length.
 std::string doubled_string(const std::string& s);
 
+// The token read from standard input, its length n and t = s + s.
+struct DoubledToken {
+  int n = 0;
+  std::string t;
+
+  int m() const { return 2 * n; }
+  // Precondition: 0 <= p < m().
+  char at(int p) const { return t[static_cast<std::string::size_type>(p)]; }
+};
+
+// read_token, then doubled_string.
+DoubledToken read_doubled_token();
+
 // The largest length not above n with the parity of L.
 // Precondition: L >= 0, n >= 0.
 int fit_to_length(int L, int n);

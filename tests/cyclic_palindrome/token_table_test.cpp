@@ -27,6 +27,18 @@ void expect_table(const std::vector<TokenCase>& table) {
   }
 }
 
+// Rows of one answer per program of `order`.
+std::vector<TokenCase> table_of(const std::vector<std::string>& order,
+                                const std::vector<std::pair<std::string, std::vector<int>>>& rows) {
+  std::vector<TokenCase> table;
+  for (const auto& [token, answers] : rows) {
+    TokenCase row{token + "\n", {}};
+    for (std::size_t k = 0; k < order.size(); ++k) row.printed.push_back({order[k], answers[k]});
+    table.push_back(row);
+  }
+  return table;
+}
+
 // The naive expansions disagree exactly where fitting is skipped, delayed or
 // confined to the second copy of s.
 TEST(NaiveExpansion, PrintsEachVariantsOwnAnswer) {
@@ -39,13 +51,7 @@ TEST(NaiveExpansion, PrintsEachVariantsOwnAnswer) {
       {"abba", {4, 8, 4, 4, 2}},    {"abcab", {3, 3, 3, 3, 3}},   {"bbaaba", {4, 4, 4, 4, 4}},
       {"aaaaaaa", {7, 14, 6, 7, 6}}, {"aaaaaaaa", {8, 16, 8, 8, 7}},
   };
-  std::vector<TokenCase> table;
-  for (const auto& [token, answers] : rows) {
-    TokenCase row{token + "\n", {}};
-    for (std::size_t k = 0; k < order.size(); ++k) row.printed.push_back({order[k], answers[k]});
-    table.push_back(row);
-  }
-  expect_table(table);
+  expect_table(table_of(order, rows));
 }
 
 TEST(Manacher, PrintsEachPassCombinationsOwnAnswer) {
@@ -56,13 +62,7 @@ TEST(Manacher, PrintsEachPassCombinationsOwnAnswer) {
       {"abba", {4, 4, 1}},   {"abcab", {3, 1, 3}},  {"aabaa", {5, 4, 5}},  {"abaaba", {6, 6, 5}},
       {"bbaaba", {4, 4, 3}}, {"aababb", {4, 4, 3}}, {"aaaaaaa", {7, 6, 7}}, {"aaaaaaaa", {8, 8, 7}},
   };
-  std::vector<TokenCase> table;
-  for (const auto& [token, answers] : rows) {
-    TokenCase row{token + "\n", {}};
-    for (std::size_t k = 0; k < order.size(); ++k) row.printed.push_back({order[k], answers[k]});
-    table.push_back(row);
-  }
-  expect_table(table);
+  expect_table(table_of(order, rows));
 }
 
 TEST(Hashing, PrintsTheExactAnswerOnSmallTokens) {
