@@ -14,18 +14,16 @@ namespace {
 
 constexpr std::uint64_t kRangeLimit = 300000;
 
-enum class Family { kLowEnd, kHighEnd, kMiddle, kNearLimit, kWide };
+enum class Family { kLowEnd, kHighEnd, kMiddle, kNearLimit, kWide, kReversed };
 
 struct FamilyInfo {
   Family family;
   const char* name;
 };
 
-const FamilyInfo kFamilies[] = {{Family::kLowEnd, "LowEnd"},
-                                {Family::kHighEnd, "HighEnd"},
-                                {Family::kMiddle, "Middle"},
-                                {Family::kNearLimit, "NearLimit"},
-                                {Family::kWide, "Wide"}};
+const FamilyInfo kFamilies[] = {{Family::kLowEnd, "LowEnd"}, {Family::kHighEnd, "HighEnd"},
+                                {Family::kMiddle, "Middle"}, {Family::kNearLimit, "NearLimit"},
+                                {Family::kWide, "Wide"},     {Family::kReversed, "Reversed"}};
 
 Instance random_instance(Family family, std::mt19937_64& rng) {
   Instance instance;
@@ -55,6 +53,17 @@ Instance random_instance(Family family, std::mt19937_64& rng) {
       }
       instance.ea = rng() % (kTop - width + 1);
       break;
+    case Family::kReversed: {
+      // ea > eb: adjacent, close, wrapped round the top into a narrow
+      // difference, or anywhere.
+      const std::uint64_t eb = rng() % 3 == 0 ? rng() % 6 : rng() % (kTop - 10);
+      const std::uint64_t shapes[] = {eb + 1, eb + 2 + rng() % 5, kTop - rng() % 4,
+                                      eb + 1 + rng() % (kTop - eb)};
+      instance.ea = shapes[rng() % std::size(shapes)];
+      if (instance.ea <= eb) instance.ea = eb + 1;
+      width = eb - instance.ea;
+      break;
+    }
   }
   instance.eb = instance.ea + width;
   const std::size_t count = rng() % 9;
@@ -76,19 +85,23 @@ Instance random_instance(Family family, std::mt19937_64& rng) {
 std::string expected_line(const Answer& answer) { return answer ? line(*answer) : kNoPairLine; }
 
 // What zorv_sorted prints: the count with every entry subtracted, and the
-// exact decision between count and -1 unless the range is only counted.
+// exact decision between count and -1 unless the range is only counted; for
+// a reversed range -1 when ea = eb + 1, else the count eb - ea - 1.
 Answer sorted_model(const Instance& instance, bool has_pair) {
   const std::uint64_t S = instance.eb - instance.ea + 1;
+  if (instance.ea > instance.eb) return S == 0 ? Answer() : Answer(S - 2);
   if (S <= kRangeLimit && !has_pair) return std::nullopt;
   return S - 2 - entries_in_range(instance);
 }
 
-// What zorv_sorted_edges prints: the same with its threshold on eb - ea.
+// What zorv_sorted_edges prints: the same with its threshold on eb - ea; a
+// list without entries counts as holding a pair, reversed ranges too.
 Answer edges_model(const Instance& instance, bool has_pair) {
   const std::uint64_t D = instance.eb - instance.ea;
-  if (D > kRangeLimit) return D - 1 - entries_in_range(instance);
-  if (D == 0 || !has_pair) return std::nullopt;
-  return D - 1 - entries_in_range(instance);
+  const std::uint64_t m = entries_in_range(instance);
+  if (D > kRangeLimit) return D - 1 - m;
+  if (D == 0 || (m != 0 && !has_pair)) return std::nullopt;
+  return D - 1 - m;
 }
 
 // What zorv_sorted_scan prints: the exact decision between count and -1,
@@ -123,12 +136,14 @@ TEST_P(CrossCheck, AllProgramsOnRandomInstances) {
     const std::string plain_input = input_text(instance, x, rng, false);
     SCOPED_TRACE("input: " + input + "scan input: " + plain_input);
 
-    const Answer exact = definition_answer(instance);
-    if (instance.eb - instance.ea <= 20) {
+    // Outside the domain the hash walks print -1, as their Part states.
+    const bool in_domain = instance.ea <= instance.eb;
+    const Answer exact = in_domain ? definition_answer(instance) : std::nullopt;
+    if (in_domain && instance.eb - instance.ea <= 20) {
       ASSERT_EQ(exact, exhaustive_answer(instance));
     }
     const bool has_pair = exact.has_value();
-    const bool distinct = distinct_in_range(instance);
+    const bool distinct = in_domain && distinct_in_range(instance);
 
     for (const std::string program : {"zorv_hash_up", "zorv_hash_down"}) {
       EXPECT_TRUE(harness::Answered(harness::run_solver(program, input), expected_line(exact))) << program;
