@@ -1,5 +1,6 @@
 // Every solver against the exhaustive reference: on every pair of short 0/1
-// sequences, and on random sequences of other and negative values.
+// sequences up to four elements, on random longer ones, and on random
+// sequences of other and negative values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,30 +32,35 @@ long noempty_answer(const Sequence& a, const Sequence& b, int exact) {
   return std::max(with_a_zero, all_ones);
 }
 
+// Each solver's claim for 0/1 sequences: five are exact, the all-ones
+// candidate of lcnds01_bsearch_noempty leaves out the first elements, the
+// counting formula is never below and the shared cut never above the exact
+// answer, and both are exact on sorted sequences.
+void check_binary_claims(const Sequence& a, const Sequence& b) {
+  const std::string input = instance(a, b);
+  SCOPED_TRACE(input);
+  const int exact = longest_common_nondecreasing(a, b);
+  for (const Solver& solver : {kBrute, kCubic, kTable, kLinear, kBsearch}) {
+    EXPECT_EQ(answer_of(solver, input), Answer(exact)) << solver.program;
+  }
+  EXPECT_EQ(answer_of(kBsearchNoEmpty, input), Answer(noempty_answer(a, b, exact)));
+  const Answer count = answer_of(kCount, input);
+  const Answer same_cut = answer_of(kSameCut, input);
+  ASSERT_TRUE(count && same_cut);
+  EXPECT_GE(*count, exact);
+  EXPECT_LE(*same_cut, exact);
+  if (is_sorted_binary(a) && is_sorted_binary(b)) {
+    EXPECT_EQ(*count, exact);
+    EXPECT_EQ(*same_cut, exact);
+  }
+}
+
 // The first sequence is fixed per test, so that the pairs are spread over
 // tests that run in parallel.
 class EveryBinaryPair : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(EveryBinaryPair, MeetsEachSolversClaim) {
-  const Sequence& a = GetParam();
-  for (const Sequence& b : all_binary_sequences(5)) {
-    const std::string input = instance(a, b);
-    SCOPED_TRACE(input);
-    const int exact = longest_common_nondecreasing(a, b);
-    for (const Solver& solver : {kBrute, kCubic, kTable, kLinear, kBsearch}) {
-      EXPECT_EQ(answer_of(solver, input), Answer(exact)) << solver.program;
-    }
-    EXPECT_EQ(answer_of(kBsearchNoEmpty, input), Answer(noempty_answer(a, b, exact)));
-    const Answer count = answer_of(kCount, input);
-    const Answer same_cut = answer_of(kSameCut, input);
-    ASSERT_TRUE(count && same_cut);
-    EXPECT_GE(*count, exact);
-    EXPECT_LE(*same_cut, exact);
-    if (is_sorted_binary(a) && is_sorted_binary(b)) {
-      EXPECT_EQ(*count, exact);
-      EXPECT_EQ(*same_cut, exact);
-    }
-  }
+  for (const Sequence& b : all_binary_sequences(4)) check_binary_claims(GetParam(), b);
 }
 
 std::string sequence_name(const ::testing::TestParamInfo<Sequence>& info) {
@@ -63,7 +69,7 @@ std::string sequence_name(const ::testing::TestParamInfo<Sequence>& info) {
   return info.param.empty() ? "a_empty" : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(UpToFiveEach, EveryBinaryPair, ::testing::ValuesIn(all_binary_sequences(5)), sequence_name);
+INSTANTIATE_TEST_SUITE_P(UpToFourEach, EveryBinaryPair, ::testing::ValuesIn(all_binary_sequences(4)), sequence_name);
 
 Sequence random_sequence(std::mt19937& random, int max_length, const std::vector<int>& values) {
   std::uniform_int_distribution<int> length(0, max_length);
@@ -88,6 +94,25 @@ Sequence only_zeros_and_ones(const Sequence& s) {
 }
 
 class RandomValues : public ::testing::TestWithParam<unsigned> {};
+
+// Beyond the pairs that are all tried: lengths 5 to 8.
+TEST_P(RandomValues, LongerBinaryPairsMeetEachSolversClaim) {
+  std::mt19937 random(GetParam() + 2000);
+  std::uniform_int_distribution<int> length(5, 8);
+  for (int round = 0; round < 16; ++round) {
+    Sequence a(static_cast<std::size_t>(length(random)));
+    Sequence b(static_cast<std::size_t>(length(random)));
+    for (Sequence* s : {&a, &b}) {
+      for (int& value : *s) value = static_cast<int>(random() % 2);
+    }
+    // Sorted pairs now and then, where the two bounds must be exact.
+    if (round % 4 == 0) {
+      std::sort(a.begin(), a.end());
+      std::sort(b.begin(), b.end());
+    }
+    check_binary_claims(a, b);
+  }
+}
 
 // lcnds_brute and lcnds_cubic are exact for any values; lcnds01_table is the
 // exact answer over the zeros and ones alone; a shared cut is always a real
