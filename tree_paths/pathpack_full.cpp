@@ -17,7 +17,7 @@ std::vector<int> subtreeSize;
 void solve_subtree(int v, int p) {
   const auto vi = static_cast<std::size_t>(v);
   subtreeSize[vi] = 1;
-  VertexRows rows = start_vertex_rows();
+  VertexRows rows = start_vertex_rows(child_count(v, p));
   for (const int ch : adjacency[vi]) {
     if (ch == p) continue;
     solve_subtree(ch, v);

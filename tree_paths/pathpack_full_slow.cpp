@@ -10,7 +10,7 @@ namespace tree_paths {
 namespace {
 
 void solve_subtree(int v, int p) {
-  VertexRows rows = start_vertex_rows();
+  VertexRows rows = start_vertex_rows(child_count(v, p));
   for (const int ch : adjacency[static_cast<std::size_t>(v)]) {
     if (ch == p) continue;
     solve_subtree(ch, v);

@@ -26,10 +26,20 @@ std::int64_t value_of(int v) { return vertexValue[static_cast<std::size_t>(v)]; 
 
 }  // namespace
 
-VertexRows start_vertex_rows() {
-  VertexRows rows{{neg_inf_row()}, {neg_inf_row()}, {neg_inf_row()}};
+VertexRows start_vertex_rows(std::size_t childCount) {
+  VertexRows rows;
+  for (Rows* table : {&rows.freeRows, &rows.openRows, &rows.joinedRows}) {
+    // One row per child follows; room for all of them keeps the rows in place.
+    table->reserve(childCount + 1);
+    table->push_back(neg_inf_row());
+  }
   rows.freeRows[0][0] = 0;
   return rows;
+}
+
+std::size_t child_count(int v, int p) {
+  const std::size_t degree = adjacency[static_cast<std::size_t>(v)].size();
+  return p == -1 ? degree : degree - 1;
 }
 
 void merge_child(VertexRows& rows, int v, int ch, std::int64_t jLimit, std::int64_t qLimit) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -28,8 +29,12 @@ struct VertexRows {
   Rows joinedRows;  // v inside a completed path joining two children's open paths
 };
 
-// One NEG_INF row per table; v alone, on no path, scores 0.
-VertexRows start_vertex_rows();
+// One NEG_INF row per table, with room for childCount more; v alone, on no
+// path, scores 0.
+VertexRows start_vertex_rows(std::size_t childCount);
+
+// The number of children of v when its parent is p (-1 for the root).
+std::size_t child_count(int v, int p);
 
 // Appends row r+1 to each table and merges child ch of v into it from row r,
 // for j = 0..jLimit completed paths so far and q = 0..qLimit in the child,
