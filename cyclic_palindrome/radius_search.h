@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "cyclic_palindrome/doubled_string.h"
 #include "platform/invalid_instance.h"
