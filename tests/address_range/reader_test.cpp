@@ -83,11 +83,15 @@ TEST(AddressReader, CountTheListCannotHoldEndsTheSortedProgramsThroughBadAlloc) 
   }
 }
 
-TEST(AddressReader, HashProgramsReadNoUsedAddressForANegativeCount) {
+// The hash set grows as addresses arrive: a negative count reads none, and a
+// huge one reads until the input runs out.
+TEST(AddressReader, HashProgramsSizeNothingFromTheCount) {
   for (const std::string program : {"zorv_hash_up", "zorv_hash_down"}) {
     SCOPED_TRACE(program);
     EXPECT_TRUE(harness::Answered(harness::run_solver(program, "-1 1 5 7"), "1\n"));
     EXPECT_TRUE(harness::Answered(harness::run_solver(program, "-2147483648 1 6 6"), kNoPairLine));
+    EXPECT_TRUE(harness::TerminatedBy(harness::run_solver(program, "2147483647 1 5 7"),
+                                      "std::invalid_argument", "stoi"));
   }
 }
 
