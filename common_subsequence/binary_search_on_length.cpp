@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "common_subsequence/checked_arithmetic.h"
+#include "common_subsequence/sequence_input.h"
+#include "platform/answer_forms.h"
 
 namespace common_subsequence {
 namespace {
+
+// Keeps the table sizes n + 1 and the search bound min(n, m) + 1 in 32 bits.
+constexpr int kMaxLength = INT32_MAX - 1;
 
 // Element i: the sum of sequence[i..]; the last element is 0.
 std::vector<int> suffix_sums(const std::vector<int>& sequence) {
@@ -58,6 +63,12 @@ std::int32_t longest_by_length_search(const std::vector<int>& a, const std::vect
     }
   }
   return lo;
+}
+
+void answer_by_length_search(EmptyPrefix empty_prefix) {
+  const std::vector<int> a = read_sequence(kMaxLength);
+  const std::vector<int> b = read_sequence(kMaxLength);
+  platform::write_endl_form(longest_by_length_search(a, b, empty_prefix));
 }
 
 }  // namespace common_subsequence

@@ -20,4 +20,8 @@ enum class EmptyPrefix {
 std::int32_t longest_by_length_search(const std::vector<int>& a, const std::vector<int>& b,
                                       EmptyPrefix empty_prefix);
 
+// The whole run after the stream set-up: reads n, a, m, b into sequences of
+// its own, writes longest_by_length_search in the endl form.
+void answer_by_length_search(EmptyPrefix empty_prefix);
+
 }  // namespace common_subsequence
