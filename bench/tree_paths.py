@@ -29,12 +29,19 @@ def star_instance(n, k, seed):
 
 
 def cases():
-    return [
-        Case("random tree n=200000 K=10", ["pathpack_full", "pathpack_full_slow"],
-             lambda: random_tree_instance(200000, 10, 1), 0.5),
-        Case("path n=200000 K=10", ["pathpack_full", "pathpack_full_slow"], lambda: path_instance(200000, 10, 2), 0.5),
-        Case("star n=200000 K=10", ["pathpack_full", "pathpack_full_slow"], lambda: star_instance(200000, 10, 3), 0.5),
+    large = [
+        ("random tree n=200000 K=10", lambda: random_tree_instance(200000, 10, 1)),
+        ("path n=200000 K=10", lambda: path_instance(200000, 10, 2)),
+        ("star n=200000 K=10", lambda: star_instance(200000, 10, 3)),
+    ]
+    # The target is pathpack_full's; the unbounded merges run beside it for comparison.
+    return [Case(label, ["pathpack_full"], make, 0.5) for label, make in large] + [
+        Case(label, ["pathpack_full_slow"], make) for label, make in large
+    ] + [
         Case("random tree n=2000 K=1000", ["pathpack_full"], lambda: random_tree_instance(2000, 1000, 4)),
-        Case("random tree n=300 K=2", ["pathpack_search", "pathpack_greedy", "pathpack_pairs"],
-             lambda: random_tree_instance(300, 2, 5)),
+        Case("random tree n=60 K=2",
+             ["pathpack_search", "pathpack_search_atmost", "pathpack_search_long", "pathpack_pairs"],
+             lambda: random_tree_instance(60, 2, 5)),
+        Case("random tree n=2000 K=20", ["pathpack_greedy"], lambda: random_tree_instance(2000, 20, 6)),
+        Case("random tree n=30 K=2", ["pathpack_enum"], lambda: random_tree_instance(30, 2, 7)),
     ]
