@@ -116,7 +116,7 @@ std::string example_name(const ::testing::TestParamInfo<Example>& example) {
   return std::string(example.param.solver.program) + "_" + std::to_string(example.index);
 }
 
-INSTANTIATE_TEST_SUITE_P(Parts, Examples, ::testing::ValuesIn(kExamples), example_name);
+INSTANTIATE_TEST_SUITE_P(Stated, Examples, ::testing::ValuesIn(kExamples), example_name);
 
 }  // namespace
 }  // namespace common_subsequence_test
