@@ -87,13 +87,6 @@ void expect_answer(const std::string& program, const std::string& input, std::in
   EXPECT_TRUE(harness::Answered(run(program, input), answer_line(expected)));
 }
 
-// Runs a program whose answer is checked against claims rather than one value.
-std::int64_t answer_of(const std::string& program, const std::string& input) {
-  const harness::RunResult result = run(program, input);
-  EXPECT_TRUE(result.err.empty() && result.exit_code == 0) << program << ": " << harness::describe(result);
-  return result.out.empty() ? 0 : std::stoll(result.out);
-}
-
 void check_every_solver(const Tree& tree) {
   const int n = tree.size();
   const ExhaustiveBest best = exhaustive_best(tree);
@@ -110,8 +103,8 @@ void check_every_solver(const Tree& tree) {
 
     const std::int64_t atMost = *std::max_element(best.exactly.begin(), best.exactly.begin() + std::min(K, n) + 1);
     expect_answer("pathpack_search_atmost", input, atMost);
-    const bool nothingBetterWithFewer = K <= n && exact >= atMost;
-    if (nothingBetterWithFewer) {
+    const bool noNegativeValue = std::all_of(tree.values.begin(), tree.values.end(), [](int v) { return v >= 0; });
+    if (K <= n && noNegativeValue) {
       EXPECT_EQ(atMost, exact);
     }
 
@@ -119,8 +112,8 @@ void check_every_solver(const Tree& tree) {
     expect_answer("pathpack_search_long", input, longOnly);
     EXPECT_LE(longOnly, exact);
 
-    const std::int64_t greedy = answer_of("pathpack_greedy", input);
-    EXPECT_EQ(greedy, K <= n ? greedy_model(tree, K) : NEG_INF);
+    const std::int64_t greedy = K <= n ? greedy_model(tree, K) : NEG_INF;
+    expect_answer("pathpack_greedy", input, greedy);
     EXPECT_LE(greedy, exact);
     if (K <= 1) {
       EXPECT_EQ(greedy, exact);
@@ -159,7 +152,7 @@ TEST_P(RandomMediumTree, ExactSolversAgreeWithTheReference) {
       expect_answer("pathpack_full_slow", input, exact_answer(best, K));
       if (K <= 3) expect_answer("pathpack_search", input, exact_answer(best, K));
       if (K <= 2) expect_answer("pathpack_pairs", input, exact_answer(best, K == 0 ? 1 : K));
-      EXPECT_EQ(answer_of("pathpack_greedy", input), K <= n ? greedy_model(tree, K) : NEG_INF);
+      expect_answer("pathpack_greedy", input, K <= n ? greedy_model(tree, K) : NEG_INF);
     }
   }
 }
