@@ -19,17 +19,22 @@ SUBSYSTEMS = ["tree_paths", "cyclic_palindrome", "common_subsequence", "address_
 
 
 def measure(binary, input_path):
-    """Runs binary with input_path on stdin; returns (wall seconds, peak RSS in MiB, first output bytes)."""
-    with open(input_path, "rb") as stdin, tempfile.TemporaryFile() as stdout:
+    """Runs binary with input_path on stdin; returns (wall seconds, peak RSS in MiB, first output bytes, exit code).
+
+    The peak comes from GNU time, a small process of its own: a child forked
+    straight from this interpreter would report the interpreter's own
+    high-water mark, which Linux carries across exec.
+    """
+    with open(input_path, "rb") as stdin, tempfile.TemporaryFile() as stdout, \
+            tempfile.NamedTemporaryFile("r") as peak:
         start = time.perf_counter()
-        proc = subprocess.Popen([binary], stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL)
-        _, status, usage = os.wait4(proc.pid, 0)
+        code = subprocess.call(["/usr/bin/time", "-q", "-f", "%M", "-o", peak.name, binary],
+                               stdin=stdin, stdout=stdout, stderr=subprocess.DEVNULL)
         wall = time.perf_counter() - start
-        proc.returncode = os.waitstatus_to_exitcode(status)
+        peak_kib = int(peak.read().strip().splitlines()[-1] or 0)
         stdout.seek(0)
         answer = stdout.read(60).decode("latin-1").strip()
-    # The solver re-executes itself once to get its stack; wait4 reports the final image.
-    return wall, usage.ru_maxrss / 1024.0, answer, proc.returncode
+    return wall, peak_kib / 1024.0, answer, code
 
 
 def main():
