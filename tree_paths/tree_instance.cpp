@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iostream>
 #include <numeric>
+#include <utility>
 
 #include "platform/invalid_instance.h"
 #include "platform/stream_setup.h"
@@ -24,14 +25,19 @@ void require_stream_good() {
 // all n vertices, which is exactly a tree.
 class Components {
  public:
-  explicit Components(std::size_t count) : root_(count) { std::iota(root_.begin(), root_.end(), std::size_t{0}); }
+  explicit Components(std::size_t count) : root_(count), size_(count, 1) {
+    std::iota(root_.begin(), root_.end(), std::size_t{0});
+  }
 
   // False when a and b were already connected.
   bool join(std::size_t a, std::size_t b) {
     a = find(a);
     b = find(b);
     if (a == b) return false;
+    // The smaller part hangs below the larger, so that finds stay short.
+    if (size_[a] > size_[b]) std::swap(a, b);
     root_[a] = b;
+    size_[b] += size_[a];
     return true;
   }
 
@@ -45,6 +51,7 @@ class Components {
   }
 
   std::vector<std::size_t> root_;
+  std::vector<std::size_t> size_;
 };
 
 }  // namespace
