@@ -12,6 +12,10 @@
 namespace address_tests {
 namespace {
 
+harness::RunResult run_bulk(const std::string& program, const std::string& input) {
+  return harness::run_solver(program, input, harness::kStackAlreadyReserved);
+}
+
 constexpr std::uint64_t kRangeLimit = 300000;
 
 enum class Family { kLowEnd, kHighEnd, kMiddle, kNearLimit, kWide, kReversed };
@@ -146,7 +150,7 @@ TEST_P(CrossCheck, AllProgramsOnRandomInstances) {
     const bool distinct = in_domain && distinct_in_range(instance);
 
     for (const std::string program : {"zorv_hash_up", "zorv_hash_down"}) {
-      EXPECT_TRUE(harness::Answered(harness::run_solver(program, input), expected_line(exact))) << program;
+      EXPECT_TRUE(harness::Answered(run_bulk(program, input), expected_line(exact))) << program;
     }
     const Answer sorted = sorted_model(instance, has_pair);
     const Answer edges = edges_model(instance, has_pair);
@@ -157,18 +161,18 @@ TEST_P(CrossCheck, AllProgramsOnRandomInstances) {
     if (distinct && (has_pair || instance.eb - instance.ea <= kRangeLimit)) {
       EXPECT_EQ(edges, exact);
     }
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted", input), expected_line(sorted)));
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_edges", input), expected_line(edges)));
+    EXPECT_TRUE(harness::Answered(run_bulk("zorv_sorted", input), expected_line(sorted)));
+    EXPECT_TRUE(harness::Answered(run_bulk("zorv_sorted_edges", input), expected_line(edges)));
     const std::string scan = scan_model(instance, has_pair);
     if (distinct) {
       EXPECT_EQ(scan, exact ? std::to_string(*exact) : "-1");
     }
-    EXPECT_TRUE(harness::Answered(harness::run_solver("zorv_sorted_scan", plain_input), scan));
+    EXPECT_TRUE(harness::Answered(run_bulk("zorv_sorted_scan", plain_input), scan));
 
     const std::string sorted_out = expected_line(sorted);
-    const harness::RunResult subtask1 = harness::run_solver("zorv_vesk_subtask1", input);
-    const harness::RunResult subtask2 = harness::run_solver("zorv_vesk_subtask2", input);
-    const harness::RunResult subtask3 = harness::run_solver("zorv_vesk_subtask3", input);
+    const harness::RunResult subtask1 = run_bulk("zorv_vesk_subtask1", input);
+    const harness::RunResult subtask2 = run_bulk("zorv_vesk_subtask2", input);
+    const harness::RunResult subtask3 = run_bulk("zorv_vesk_subtask3", input);
     if (x == 1) {
       EXPECT_TRUE(harness::Answered(subtask1, sorted_out));
     } else {

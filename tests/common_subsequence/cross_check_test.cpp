@@ -1,5 +1,5 @@
 // Every solver against the exhaustive reference: on every pair of short 0/1
-// sequences up to four elements, on random longer ones, and on random
+// sequences up to five elements, on random longer ones, and on random
 // sequences of other and negative values.
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ void check_binary_claims(const Sequence& a, const Sequence& b) {
 class EveryBinaryPair : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(EveryBinaryPair, MeetsEachSolversClaim) {
-  for (const Sequence& b : all_binary_sequences(4)) check_binary_claims(GetParam(), b);
+  for (const Sequence& b : all_binary_sequences(5)) check_binary_claims(GetParam(), b);
 }
 
 std::string sequence_name(const ::testing::TestParamInfo<Sequence>& info) {
@@ -69,7 +69,7 @@ std::string sequence_name(const ::testing::TestParamInfo<Sequence>& info) {
   return info.param.empty() ? "a_empty" : name;
 }
 
-INSTANTIATE_TEST_SUITE_P(UpToFourEach, EveryBinaryPair, ::testing::ValuesIn(all_binary_sequences(4)), sequence_name);
+INSTANTIATE_TEST_SUITE_P(UpToFiveEach, EveryBinaryPair, ::testing::ValuesIn(all_binary_sequences(5)), sequence_name);
 
 Sequence random_sequence(std::mt19937& random, int max_length, const std::vector<int>& values) {
   std::uniform_int_distribution<int> length(0, max_length);

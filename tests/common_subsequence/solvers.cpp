@@ -7,7 +7,7 @@
 namespace common_subsequence_test {
 
 std::optional<long> answer_of(const Solver& solver, std::string_view input) {
-  const harness::RunResult run = harness::run_solver(solver.program, input);
+  const harness::RunResult run = harness::run_solver(solver.program, input, harness::kStackAlreadyReserved);
   std::string_view out = run.out;
   const bool shaped = run.err.empty() && run.term_signal == 0 && run.exit_code == 0 &&
                       out.ends_with(solver.line_end) && out.size() > solver.line_end.size();

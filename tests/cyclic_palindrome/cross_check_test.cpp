@@ -26,17 +26,17 @@ void append_all_words(const std::string& alphabet, std::size_t max_length, std::
 }
 
 // Every token over two letters up to length 10, over three letters up to
-// length 4, and random tokens over two to four byte values, with byte 0 and
+// length 5, and random tokens over two to four byte values, with byte 0 and
 // bytes above 127 among them (fixed seed).
 const std::vector<std::string>& family() {
   static const std::vector<std::string> tokens = [] {
     std::vector<std::string> all;
     append_all_words("ab", 10, all);
-    append_all_words("abc", 4, all);
+    append_all_words("abc", 5, all);
     const std::vector<std::string> alphabets = {std::string("\0\xff", 2), std::string("a\x80\xc3", 3),
                                                 std::string("xy\0z", 4), "\x7f\x80", "pq"};
     std::mt19937 rng(20261221);
-    for (int k = 0; k < 200; ++k) {
+    for (int k = 0; k < 300; ++k) {
       const std::string& alphabet = alphabets[static_cast<std::size_t>(k) % alphabets.size()];
       const std::size_t length = 1 + rng() % 24;
       std::string w;
@@ -63,7 +63,7 @@ TEST_P(CrossCheck, PrintsWhatItsExactnessStatesOnEveryToken) {
   const std::size_t end = std::min(tokens.size(), (chunk + 1) * CHUNK);
   for (std::size_t k = chunk * CHUNK; k < end; ++k) {
     SCOPED_TRACE("token #" + std::to_string(k) + " \"" + tokens[k] + "\"");
-    EXPECT_TRUE(harness::Answered(harness::run_solver(program, tokens[k]), expected_output(program, tokens[k])));
+    EXPECT_TRUE(harness::Answered(harness::run_solver(program, tokens[k], harness::kStackAlreadyReserved), expected_output(program, tokens[k])));
   }
 }
 

@@ -21,6 +21,11 @@ struct RunResult {
   int term_signal = 0;  // set when a signal ended it
 };
 
+// For bulk cross-checks: the child starts with the 256 MB stack already in
+// force, so the solver does not re-execute itself to get it, which halves the
+// cost of a run. The re-execution itself is tested from an 8 MB limit.
+inline const RunOptions kStackAlreadyReserved{.stack_soft_limit = rlim_t{256} << 20, .stack_hard_limit = {}};
+
 // Full path of a built solver.
 std::string solver_path(std::string_view program);
 

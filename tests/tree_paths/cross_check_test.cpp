@@ -39,9 +39,8 @@ std::vector<std::vector<Edge>> shapes(int n) {
   return {path, star, spider, caterpillar, doubleStar, relabelled(path, middleFirst), relabelled(star, middleFirst)};
 }
 
-// All labelled trees up to 5 vertices (all four value patterns up to 3
-// vertices, two for each tree of 4 and one for each tree of 5, in turn), then
-// shapes and random trees of 6 and 7 with two patterns each.
+// All labelled trees up to 5 vertices (four value patterns below 5, two for
+// each tree of 5), then shapes and random trees of 6 and 7 with two patterns.
 std::vector<Tree> small_trees() {
   std::mt19937 rng(20261221);
   std::vector<Tree> trees;
@@ -52,14 +51,13 @@ std::vector<Tree> small_trees() {
     const auto all = all_labelled_trees(n);
     for (std::size_t t = 0; t < all.size(); ++t) {
       for (std::size_t p = 0; p < 4; ++p) {
-        const bool taken = n <= 3 || p == t % 4 || (n == 4 && p == (t + 2) % 4);
-        if (taken) add(all[t], n, kPatterns[p]);
+        if (n < 5 || p == t % 4 || p == (t + 2) % 4) add(all[t], n, kPatterns[p]);
       }
     }
   }
   for (const int n : {6, 7}) {
     std::vector<std::vector<Edge>> sampled = shapes(n);
-    for (int k = 0; k < 16; ++k) sampled.push_back(random_tree(n, rng));
+    for (int k = 0; k < 30; ++k) sampled.push_back(random_tree(n, rng));
     for (std::size_t t = 0; t < sampled.size(); ++t) {
       add(sampled[t], n, kPatterns[t % 4]);
       add(sampled[t], n, kPatterns[(t + 1) % 4]);
@@ -73,13 +71,8 @@ const std::vector<Tree>& all_small_trees() {
   return trees;
 }
 
-// Started with the stack reserve already in place, so that no solver
-// re-executes itself (the re-execution has its own tests); this halves the
-// cost of a run.
-const harness::RunOptions kReservedStack{.stack_soft_limit = rlim_t{256} << 20, .stack_hard_limit = {}};
-
 harness::RunResult run(const std::string& program, const std::string& input) {
-  return harness::run_solver(program, input, kReservedStack);
+  return harness::run_solver(program, input, harness::kStackAlreadyReserved);
 }
 
 void expect_answer(const std::string& program, const std::string& input, std::int64_t expected) {
@@ -98,8 +91,8 @@ void check_every_solver(const Tree& tree) {
       expect_answer(program, input, exact);
     }
     if (K > n || std::pow(n, 2 * K) <= 20000) expect_answer("pathpack_enum", input, exact);
-    // Every K but 2 is answered as one path; K = 3 and K = n + 1 stand for the rest.
-    if (K <= 3 || K == n + 1) expect_answer("pathpack_pairs", input, exact_answer(best, K == 2 ? 2 : 1));
+    // Every K but 2 is answered as one path.
+    expect_answer("pathpack_pairs", input, exact_answer(best, K == 2 ? 2 : 1));
 
     const std::int64_t atMost = *std::max_element(best.exactly.begin(), best.exactly.begin() + std::min(K, n) + 1);
     expect_answer("pathpack_search_atmost", input, atMost);
