@@ -37,15 +37,31 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
     return Arithmetic::substring_hash(hash_fwd, fixed_powers, fwd_l, fwd_r) ==
            Arithmetic::substring_hash(hash_rev, fixed_powers, rev_l, rev_r);
   };
+  // While its searches fail, position i + kLookahead probes the same
+  // midpoints as i. Warming its prefix entries now overlaps the memory waits
+  // that otherwise dominate the run; it is only a hint and reads nothing.
+  constexpr int kLookahead = 16;
+  const auto warm = [&](int fwd_l, int fwd_r, int rev_l, int rev_r) {
+    __builtin_prefetch(hash_fwd.data() + fwd_l);
+    __builtin_prefetch(hash_fwd.data() + fwd_r);
+    __builtin_prefetch(hash_rev.data() + rev_l);
+    __builtin_prefetch(hash_rev.data() + rev_r);
+  };
   int answer = 0;
   for (int i = 0; i < m; ++i) {
+    const int ahead = i + kLookahead;
     int lo = 0;
     int hi = m;
     while (hi - lo > 1) {
       const int mid = (lo + hi) / 2;
+      if (ahead - mid >= 0 && ahead + mid < m) warm(ahead - mid, ahead + mid + 1, m - 1 - ahead - mid, m - ahead + mid);
       const bool passes = i - mid >= 0 && i + mid < m &&
                           equal_backwards(i - mid, i + mid + 1, m - 1 - i - mid, m - i + mid);
-      (passes ? lo : hi) = mid;
+      if (passes) {
+        lo = mid;
+      } else {
+        hi = mid;
+      }
     }
     const int odd_length = fit_to_length(2 * lo + 1, n);
 
@@ -53,9 +69,16 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
     hi = m;
     while (hi - lo > 1) {
       const int mid = (lo + hi) / 2;
+      if (ahead - mid >= -1 && ahead + mid < m) {
+        warm(ahead - mid + 1, ahead + mid + 1, m - 1 - ahead - mid, m - 1 - ahead + mid);
+      }
       const bool passes = i - mid >= -1 && i + mid < m &&
                           equal_backwards(i - mid + 1, i + mid + 1, m - 1 - i - mid, m - 1 - i + mid);
-      (passes ? lo : hi) = mid;
+      if (passes) {
+        lo = mid;
+      } else {
+        hi = mid;
+      }
     }
     const int even_length = fit_to_length(2 * lo, n);
 
