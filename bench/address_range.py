@@ -1,7 +1,5 @@
 """Benchmark instances of this subsystem (fixed seeds)."""
 import random
-import subprocess
-import sys
 
 from case import Case
 
@@ -41,19 +39,10 @@ def whole_space():
     return instance([dotted(rng.getrandbits(32)) for _ in range(USED)], "0", TOP)
 
 
-def generated(name):
-    """The instance built in a child process: the runner's peak memory, which
-    a solver started from it inherits in its own figure, stays small."""
-    return lambda: subprocess.run([sys.executable, __file__, name], check=True, stdout=subprocess.PIPE).stdout
-
-
 def cases():
     return [
-        Case("1M used, 4 groups, narrow range", ["zorv_sorted"], generated("narrow"), 1.0),
-        Case("1M used, 4 groups, narrow range", FAST, generated("narrow"), 1.5),
-        Case("1M used, 4 groups, whole address space", ["zorv_sorted"] + FAST, generated("whole_space"), 1.5),
+        Case("1M used, 4 groups, narrow range", ["zorv_sorted"], narrow, 1.0),
+        Case("1M used, 4 groups, narrow range", FAST, narrow, 1.5),
+        Case("1M used, 4 groups, whole address space", ["zorv_sorted"] + FAST, whole_space, 1.5),
     ]
 
-
-if __name__ == "__main__":
-    sys.stdout.buffer.write({"narrow": narrow, "whole_space": whole_space}[sys.argv[1]]())
