@@ -16,8 +16,6 @@ std::int64_t bestTotal = 0;
 
 namespace {
 
-std::size_t index(int vertex) { return static_cast<std::size_t>(vertex); }
-
 // The path from j to i, j first, or false at the first used vertex (i is tested last).
 bool walk_free_path(int i, int j, std::vector<int>& path) {
   for (int x = j; x != -1; x = parentByRoot[index(x)][index(i)]) {

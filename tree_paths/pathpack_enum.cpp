@@ -19,8 +19,6 @@ std::vector<bool> vertexUsed;
 std::int64_t candidateTotal = 0;
 std::int64_t bestTotal = NEG_INF;
 
-std::size_t index(int vertex) { return static_cast<std::size_t>(vertex); }
-
 // Appends the path from u to target (u's side of parent) to pathBuffer.
 bool find_path(int u, int parent, int target) {
   pathBuffer.push_back(u);

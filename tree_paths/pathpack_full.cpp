@@ -15,13 +15,13 @@ namespace {
 std::vector<int> subtreeSize;
 
 void solve_subtree(int v, int p) {
-  const auto vi = static_cast<std::size_t>(v);
+  const auto vi = index(v);
   subtreeSize[vi] = 1;
   VertexRows rows = start_vertex_rows(child_count(v, p));
   for (const int ch : adjacency[vi]) {
     if (ch == p) continue;
     solve_subtree(ch, v);
-    const int sch = subtreeSize[static_cast<std::size_t>(ch)];
+    const int sch = subtreeSize[index(ch)];
     // A part of s vertices has no entry beyond s completed paths.
     merge_child(rows, v, ch, std::min(K, subtreeSize[vi]), std::min(K, sch));
     subtreeSize[vi] += sch;

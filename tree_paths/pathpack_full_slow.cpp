@@ -11,7 +11,7 @@ namespace {
 
 void solve_subtree(int v, int p) {
   VertexRows rows = start_vertex_rows(child_count(v, p));
-  for (const int ch : adjacency[static_cast<std::size_t>(v)]) {
+  for (const int ch : adjacency[index(v)]) {
     if (ch == p) continue;
     solve_subtree(ch, v);
     merge_child(rows, v, ch, K, K);

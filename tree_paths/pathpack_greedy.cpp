@@ -27,8 +27,6 @@ struct PathEnd {
   auto operator<=>(const PathEnd&) const = default;
 };
 
-std::size_t index(int vertex) { return static_cast<std::size_t>(vertex); }
-
 bool is_free(int vertex) { return !vertexUsed[index(vertex)]; }
 
 // Best (total, end) over the free vertices reachable from u without passing parent.

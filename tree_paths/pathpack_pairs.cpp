@@ -15,8 +15,6 @@ std::vector<bool> pathMark;
 // Best path total among the unmarked vertices.
 std::int64_t restBest = 0;
 
-std::size_t index(int vertex) { return static_cast<std::size_t>(vertex); }
-
 // Marks the tree path from u to target, u's side of parent only.
 bool mark_path(int u, int parent, int target) {
   if (u == target) {

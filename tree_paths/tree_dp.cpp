@@ -22,7 +22,7 @@ void improve(std::int64_t& entry, std::int64_t candidate) {
   if (candidate > entry) entry = candidate;
 }
 
-std::int64_t value_of(int v) { return vertexValue[static_cast<std::size_t>(v)]; }
+std::int64_t value_of(int v) { return vertexValue[index(v)]; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ VertexRows start_vertex_rows(std::size_t childCount) {
 }
 
 std::size_t child_count(int v, int p) {
-  const std::size_t degree = adjacency[static_cast<std::size_t>(v)].size();
+  const std::size_t degree = adjacency[index(v)].size();
   return p == -1 ? degree : degree - 1;
 }
 
@@ -54,8 +54,8 @@ void merge_child(VertexRows& rows, int v, int ch, std::int64_t jLimit, std::int6
   Row& freeNew = rows.freeRows[r + 1];
   Row& openNew = rows.openRows[r + 1];
   Row& joinedNew = rows.joinedRows[r + 1];
-  const Row& childClosed = closedBest[static_cast<std::size_t>(ch)];
-  const Row& childOpen = openBest[static_cast<std::size_t>(ch)];
+  const Row& childClosed = closedBest[index(ch)];
+  const Row& childOpen = openBest[index(ch)];
   const std::int64_t val = value_of(v);
 
   for (std::int64_t j = 0; j <= jLimit; ++j) {
@@ -95,9 +95,9 @@ void finish_vertex(VertexRows& rows, int v) {
   for (std::size_t t = 0; t <= last; ++t) {
     if (freeLast[t] != NEG_INF) improve(openLast[t], freeLast[t] + val);
   }
-  Row& closed = closedBest[static_cast<std::size_t>(v)];
+  Row& closed = closedBest[index(v)];
   for (std::size_t t = 0; t <= last; ++t) closed[t] = std::max(freeLast[t], joinedLast[t]);
-  openBest[static_cast<std::size_t>(v)] = openLast;
+  openBest[index(v)] = openLast;
 }
 
 std::int64_t tree_dp_answer(void (*solve_subtree)(int v, int p)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -11,6 +12,9 @@ extern int n;
 extern int K;
 extern std::vector<int> vertexValue;
 extern std::vector<std::vector<int>> adjacency;
+
+// A zero-based vertex as a container index. Precondition: 0 <= vertex.
+inline std::size_t index(int vertex) { return static_cast<std::size_t>(vertex); }
 
 // Marks a table entry that no selection reaches; the answer when none exists.
 // Tested by equality only.
