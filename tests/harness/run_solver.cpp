@@ -22,6 +22,14 @@ void make_pipe(int fds[2]) {
 
 }  // namespace
 
+bool address_space_limit_applies() {
+#ifdef HARNESS_SANITIZED
+  return false;
+#else
+  return true;
+#endif
+}
+
 std::string solver_path(std::string_view program) { return std::string(SOLVER_DIR) + "/" + std::string(program); }
 
 RunResult run_solver(std::string_view program, std::string_view input, const RunOptions& options) {
@@ -45,6 +53,10 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
       if (options.stack_hard_limit) limit.rlim_max = *options.stack_hard_limit;
       if (options.stack_soft_limit) limit.rlim_cur = *options.stack_soft_limit;
       if (setrlimit(RLIMIT_STACK, &limit) != 0) _exit(126);
+    }
+    if (options.address_space_limit && address_space_limit_applies()) {
+      const rlimit cap{*options.address_space_limit, *options.address_space_limit};
+      if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(126);
     }
     dup2(in_pipe[0], STDIN_FILENO);
     dup2(out_pipe[1], STDOUT_FILENO);

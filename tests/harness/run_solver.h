@@ -10,9 +10,16 @@ namespace harness {
 
 struct RunOptions {
   // Applied to the child before it starts the solver, as a shell's ulimit -s would.
-  std::optional<rlim_t> stack_soft_limit;
-  std::optional<rlim_t> stack_hard_limit;
+  std::optional<rlim_t> stack_soft_limit = std::nullopt;
+  std::optional<rlim_t> stack_hard_limit = std::nullopt;
+  // RLIMIT_AS of the child, soft and hard, as ulimit -v would: an allocation
+  // beyond it fails. Not applied in the sanitizer configuration, whose shadow
+  // memory alone reserves far more address space than any such cap.
+  std::optional<rlim_t> address_space_limit = std::nullopt;
 };
+
+// Whether address_space_limit takes effect in this build.
+bool address_space_limit_applies();
 
 struct RunResult {
   std::string out;
@@ -24,7 +31,15 @@ struct RunResult {
 // For bulk cross-checks: the child starts with the 256 MB stack already in
 // force, so the solver does not re-execute itself to get it, which halves the
 // cost of a run. The re-execution itself is tested from an 8 MB limit.
-inline const RunOptions kStackAlreadyReserved{.stack_soft_limit = rlim_t{256} << 20, .stack_hard_limit = {}};
+inline const RunOptions kStackAlreadyReserved{.stack_soft_limit = rlim_t{256} << 20};
+
+// Short inputs, which must never make a solver hold much memory: as
+// kStackAlreadyReserved, with the address space capped at 512 MB, so that a
+// solver sizing storage from a count it has read, before the values behind
+// it have arrived, fails under the cap instead of taking the machine's memory.
+inline constexpr rlim_t kShortInputAddressCap = rlim_t{512} << 20;
+inline const RunOptions kCappedShortInput{.stack_soft_limit = rlim_t{256} << 20,
+                                          .address_space_limit = kShortInputAddressCap};
 
 // Full path of a built solver.
 std::string solver_path(std::string_view program);
