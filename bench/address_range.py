@@ -1,12 +1,14 @@
 """Benchmark instances of this subsystem (fixed seeds)."""
 import random
 
-from case import Case
+from case import PLAIN_ADDRESSES, UNSYNCHRONISED_ADDRESSES_U64_HEADER, Case
 
 USED = 1000000
 RANGE_SIZE = 300000  # the largest range that zorv_sorted still lists
 TOP = "255.255.255.255.255.255.255.255"  # 2^64 - 1, read alike by all eight programs
-FAST = ["zorv_sorted_edges", "zorv_hash_up", "zorv_hash_down", "zorv_sorted_scan"]
+# zorv_sorted_scan reads n and x as unsigned 64-bit through unsynchronised streams.
+FAST = ["zorv_sorted_edges", "zorv_hash_up", "zorv_hash_down"]
+SCAN = ["zorv_sorted_scan"]
 
 
 def dotted(value):
@@ -41,8 +43,10 @@ def whole_space():
 
 def cases():
     return [
-        Case("1M used, 4 groups, narrow range", ["zorv_sorted"], narrow, 1.0),
-        Case("1M used, 4 groups, narrow range", FAST, narrow, 1.5),
-        Case("1M used, 4 groups, whole address space", ["zorv_sorted"] + FAST, whole_space, 1.5),
+        Case("1M used, 4 groups, narrow range", ["zorv_sorted"], narrow, PLAIN_ADDRESSES, 1.0),
+        Case("1M used, 4 groups, narrow range", FAST, narrow, PLAIN_ADDRESSES, 1.5),
+        Case("1M used, 4 groups, narrow range", SCAN, narrow, UNSYNCHRONISED_ADDRESSES_U64_HEADER, 1.5),
+        Case("1M used, 4 groups, whole address space", ["zorv_sorted"] + FAST, whole_space, PLAIN_ADDRESSES, 1.5),
+        Case("1M used, 4 groups, whole address space", SCAN, whole_space, UNSYNCHRONISED_ADDRESSES_U64_HEADER,
+             1.5),
     ]
-

@@ -1,7 +1,7 @@
 """Benchmark instances of this subsystem (fixed seeds)."""
 import random
 
-from case import Case
+from case import UNSYNCHRONISED_INTS, Case
 
 
 def random_tree_instance(n, k, seed):
@@ -34,14 +34,16 @@ def cases():
         ("path n=200000 K=10", lambda: path_instance(200000, 10, 2)),
         ("star n=200000 K=10", lambda: star_instance(200000, 10, 3)),
     ]
+    # Every tree solver reads all its integers through unsynchronised streams.
+    floor = UNSYNCHRONISED_INTS
     # The target is pathpack_full's; the unbounded merges run beside it for comparison.
-    return [Case(label, ["pathpack_full"], make, 0.5) for label, make in large] + [
-        Case(label, ["pathpack_full_slow"], make) for label, make in large
+    return [Case(label, ["pathpack_full"], make, floor, 0.5) for label, make in large] + [
+        Case(label, ["pathpack_full_slow"], make, floor) for label, make in large
     ] + [
-        Case("random tree n=2000 K=1000", ["pathpack_full"], lambda: random_tree_instance(2000, 1000, 4)),
+        Case("random tree n=2000 K=1000", ["pathpack_full"], lambda: random_tree_instance(2000, 1000, 4), floor),
         Case("random tree n=60 K=2",
              ["pathpack_search", "pathpack_search_atmost", "pathpack_search_long", "pathpack_pairs"],
-             lambda: random_tree_instance(60, 2, 5)),
-        Case("random tree n=2000 K=20", ["pathpack_greedy"], lambda: random_tree_instance(2000, 20, 6)),
-        Case("random tree n=30 K=2", ["pathpack_enum"], lambda: random_tree_instance(30, 2, 7)),
+             lambda: random_tree_instance(60, 2, 5), floor),
+        Case("random tree n=2000 K=20", ["pathpack_greedy"], lambda: random_tree_instance(2000, 20, 6), floor),
+        Case("random tree n=30 K=2", ["pathpack_enum"], lambda: random_tree_instance(30, 2, 7), floor),
     ]
