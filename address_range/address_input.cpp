@@ -47,8 +47,18 @@ std::vector<std::uint64_t> read_used_addresses(std::int32_t n) {
   // Here std::vector could hold far more, so the 32-bit limit is applied by
   // hand; a negative n is a size beyond it as well.
   if (n < 0 || n > kMaxUsedAddresses) throw std::bad_alloc();
-  std::vector<std::uint64_t> used(static_cast<std::size_t>(n));
-  for (std::uint64_t& address : used) address = read_address_value();
+  const auto count = static_cast<std::size_t>(n);
+  // Room is taken as addresses arrive, never for ones the input lacks: a
+  // short input ends in the conversion of its missing token. The list
+  // doubles, but never beyond n entries, so a complete input ends with the
+  // list it always had.
+  constexpr std::size_t kFirstRoom = 4096;
+  std::vector<std::uint64_t> used;
+  used.reserve(std::min(count, kFirstRoom));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (used.size() == used.capacity()) used.reserve(std::min(count, 2 * used.size()));
+    used.push_back(read_address_value());
+  }
   return used;
 }
 

@@ -33,9 +33,9 @@ CountAndX read_count_and_x();
 // max_size() of a std::vector<std::uint64_t> on the 32-bit target.
 inline constexpr std::int32_t kMaxUsedAddresses = 536870911;
 
-// The n used addresses in input order, in a list created with n zero entries
-// before the first of them is read. An n that is negative or above
-// kMaxUsedAddresses throws std::bad_alloc before anything is read.
+// The n used addresses in input order, in a list that grows as they are
+// read. An n that is negative or above kMaxUsedAddresses throws
+// std::bad_alloc before anything is read.
 std::vector<std::uint64_t> read_used_addresses(std::int32_t n);
 
 struct AddressRange {
