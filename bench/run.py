@@ -66,8 +66,13 @@ def measure_in_turn(solver, floor, input_path, runs):
             statistics.median(ratios), answer, code, floor_code)
 
 
-def default_bin():
-    return os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release", "bin")
+RELEASE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "build", "release"))
+
+
+def default_floor(bin_dir):
+    """The floor of the build that holds bin_dir, else the release build's."""
+    beside = os.path.normpath(os.path.join(bin_dir, "..", "bench", "read_floor"))
+    return beside if os.access(beside, os.X_OK) else os.path.join(RELEASE, "bench", "read_floor")
 
 
 def positive(text):
@@ -79,16 +84,19 @@ def positive(text):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--bin", default=default_bin(), help="folder of the solvers (default: build/release/bin)")
-    parser.add_argument("--floor", help="the read floor program (default: DIR/../bench/read_floor)")
-    parser.add_argument("--runs", type=positive, default=5, help="runs of each solver and of the floor (default: 5)")
+    parser.add_argument("--bin", metavar="DIR", default=os.path.join(RELEASE, "bin"),
+                        help="folder of the solvers (default: build/release/bin)")
+    parser.add_argument("--floor", metavar="PROGRAM",
+                        help="the read floor (default: DIR/../bench/read_floor, else build/release's)")
+    parser.add_argument("--runs", metavar="N", type=positive, default=5,
+                        help="runs of each solver and of the floor (default: 5)")
     parser.add_argument("subsystems", nargs="*", metavar="subsystem",
                         help=f"any of {', '.join(SUBSYSTEMS)} (default: all)")
     args = parser.parse_args()
     unknown = [name for name in args.subsystems if name not in SUBSYSTEMS]
     if unknown:
         parser.error(f"unknown subsystem {', '.join(unknown)}; choose from {', '.join(SUBSYSTEMS)}")
-    floor_program = args.floor or os.path.join(args.bin, "..", "bench", "read_floor")
+    floor_program = args.floor or default_floor(args.bin)
     if not os.access(floor_program, os.X_OK):
         sys.exit(f"run.py: no read floor at {floor_program}: build the target read_floor, or name it with --floor")
     if not os.access(GNU_TIME, os.X_OK):
@@ -113,7 +121,7 @@ def main():
                 for solver in case.solvers:
                     binary = os.path.join(args.bin, solver)
                     if not os.access(binary, os.X_OK):
-                        print(f"{solver:24} {case.label:40} (not built in {args.bin})", flush=True)
+                        print(f"{solver:24} {case.label:40}   (not in {args.bin})", flush=True)
                         continue
                     wall, peak, floor_wall, ratio, answer, code, floor_code = measure_in_turn(
                         binary, [floor_program, case.floor], input_path, args.runs)
