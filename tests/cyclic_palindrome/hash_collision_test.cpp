@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "harness/expectations.h"
 #include "harness/run_solver.h"
@@ -15,22 +17,34 @@ std::string thue_morse(std::size_t length, char even, char odd) {
   return w;
 }
 
+// `core` followed by c, d, ..., z, c, ... up to n bytes: no letter of the tail
+// repeats within 24 places, so the tail adds no palindrome longer than one
+// byte and cannot extend one of the core.
+std::string padded(const std::string& core, std::size_t n) {
+  std::string w = core;
+  for (std::size_t k = 0; w.size() < n; ++k) w += static_cast<char>('c' + k % 24);
+  return w;
+}
+
 struct HashCase {
   std::string program;
   int printed;
 };
+
+void expect_answers(const std::string& token, const std::vector<HashCase>& cases) {
+  for (const HashCase& c : cases) {
+    SCOPED_TRACE(c.program);
+    EXPECT_TRUE(harness::Answered(harness::run_solver(c.program, token), std::to_string(c.printed) + "\n"));
+  }
+}
 
 // The Thue-Morse word over 97 and 159 of length 2^9 hashes to 0 modulo 2^64,
 // so with 399 zero bytes after it the whole token compares equal to its
 // reverse there. Exact answer: the 399 zeros.
 TEST(ThueMorse, ZeroHashBlockFoolsOnlyTheUncappedHash64) {
   const std::string token = thue_morse(512, '\x61', '\x9f') + std::string(399, '\0');
-  for (const HashCase& c : {HashCase{"cycpal_hash64", 911}, HashCase{"cycpal_hash_mod", 399},
-                            HashCase{"cycpal_hash64_capped", 399}, HashCase{"cycpal_naive", 399},
-                            HashCase{"cycpal_manacher", 399}}) {
-    SCOPED_TRACE(c.program);
-    EXPECT_TRUE(harness::Answered(harness::run_solver(c.program, token), std::to_string(c.printed) + "\n"));
-  }
+  expect_answers(token, {{"cycpal_hash64", 911}, {"cycpal_hash_mod", 399}, {"cycpal_hash64_capped", 399},
+                         {"cycpal_naive", 399}, {"cycpal_manacher", 399}});
 }
 
 // W W cc with W the Thue-Morse word of length 2^11 over a and b: hashes
@@ -40,12 +54,78 @@ TEST(ThueMorse, CollidingHashesRaiseBothHash64Answers) {
   const std::string token = w + w + "cc";
   const int n = static_cast<int>(token.size());
   const int exact = 3 * (n - 2) / 4;
-  for (const HashCase& c : {HashCase{"cycpal_hash64", n}, HashCase{"cycpal_hash_mod", exact},
-                            HashCase{"cycpal_hash64_capped", exact + 2}, HashCase{"cycpal_naive_capped", exact},
-                            HashCase{"cycpal_manacher", exact}}) {
-    SCOPED_TRACE(c.program);
-    EXPECT_TRUE(harness::Answered(harness::run_solver(c.program, token), std::to_string(c.printed) + "\n"));
-  }
+  expect_answers(token, {{"cycpal_hash64", n}, {"cycpal_hash_mod", exact}, {"cycpal_hash64_capped", exact + 2},
+                         {"cycpal_naive_capped", exact}, {"cycpal_manacher", exact}});
 }
+
+// Strings that hash modulo 1000000007, base 239, exactly as their reverses do
+// although they are no palindromes. Found by a meet-in-the-middle: the hash of
+// w minus that of its reverse is the sum over the mirrored pairs k, L-1-k of
+// (w[k] - w[L-1-k]) * (239^(L-1-k) - 239^k); with every pair differing
+// (a, b or b, a), the 2^20 sums of either half of the pairs were sorted and a
+// sum of one half was matched with the negated sum of the other modulo
+// 1000000007. Each begins with a and ends with b. The exact answers (8 and
+// 6) were taken from the naive solver.
+const std::string kModCollisionOdd =
+    "abaaabaababbbbbbaabaaabbaabbabaaabbbaabaababbaaabbbabaabbaabbbabbaaaaaababbabbbab";
+const std::string kModCollisionEven =
+    "abaaabbabaabaaabbbbabbabaabbbabbaabbbbababaaaabbaabaaabbabaabaaaabbbabbabaabbbab";
+
+// The token is the 81 bytes themselves: the odd probe of radius 40 at the
+// middle compares the whole token with its reverse, and only the arithmetic
+// modulo 1000000007 with base 239 makes them agree.
+TEST(ModularCollision, MirroredPairsMakeHashModPrintTheWholeLength) {
+  ASSERT_EQ(kModCollisionOdd.size(), 81u);
+  expect_answers(kModCollisionOdd, {{"cycpal_hash_mod", 81}, {"cycpal_hash64", 8}, {"cycpal_hash64_capped", 8},
+                                    {"cycpal_naive", 8}, {"cycpal_manacher", 8}});
+}
+
+// The starting bound of each search decides whether a colliding string is
+// ever probed. Each token is a colliding string C of radius r (r characters
+// on each side of the odd centre, or half-length r at the even centre) at its
+// start, padded to n = 4r. The searches of cycpal_hash64 and cycpal_hash_mod
+// start from lo = 0, hi = m = 8r: at the centre of C the probes n and 2r leave
+// t and fail, and the third probe is r, which compares all of C and collides.
+// Started from hi = m - 1 the probes would be n - 1, 2r - 1 and r - 1, and r
+// would never be reached. cycpal_hash64_capped starts from the cap
+// R = (n + 1) / 2 + 1, at the copy of C in the second half of t; there n is
+// chosen so that R = 2r and the very first probe is r.
+//
+// For modulo 2^64, let V be the Thue-Morse word of length 2^9 starting with
+// b. Its reverse is its complement, and the hashes of a Thue-Morse word of
+// length 2^k and of its complement differ by the product of 239^(2^j) - 1
+// over j < k (the two letters differ by 1), which for k = 9 holds 2^69, since
+// 239 = -1 mod 16. So V and V a V hash as their reverses do, and the halves
+// that the capped searches compare agree too: V against V read backwards in
+// V V, and c V against c V read backwards in V c V.
+struct ProbePin {
+  std::string name;
+  std::string token;
+  std::string program;
+  int printed;  // the colliding length
+  int exact;
+};
+
+void PrintTo(const ProbePin& pin, std::ostream* os) { *os << pin.name; }
+
+class ProbeSequence : public ::testing::TestWithParam<ProbePin> {};
+
+TEST_P(ProbeSequence, ReachesTheCollidingRadiusFromTheStatedBounds) {
+  const ProbePin& pin = GetParam();
+  EXPECT_TRUE(harness::Answered(harness::run_solver(pin.program, pin.token), std::to_string(pin.printed) + "\n"));
+  EXPECT_TRUE(harness::Answered(harness::run_solver("cycpal_manacher", pin.token), std::to_string(pin.exact) + "\n"));
+}
+
+const std::string kV = thue_morse(512, 'b', 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    CollidingPrefix, ProbeSequence,
+    ::testing::Values(ProbePin{"HashModOdd", padded(kModCollisionOdd, 160), "cycpal_hash_mod", 81, 8},
+                      ProbePin{"HashModEven", padded(kModCollisionEven, 160), "cycpal_hash_mod", 80, 6},
+                      ProbePin{"Hash64Odd", padded(kV + "a" + kV, 2048), "cycpal_hash64", 1025, 258},
+                      ProbePin{"Hash64Even", padded(kV, 1024), "cycpal_hash64", 512, 256},
+                      ProbePin{"CappedOdd", padded(kV + "c" + kV, 2050), "cycpal_hash64_capped", 1025, 256},
+                      ProbePin{"CappedEven", padded(kV + kV, 2046), "cycpal_hash64_capped", 1024, 768}),
+    [](const ::testing::TestParamInfo<ProbePin>& row) { return row.param.name; });
 
 }  // namespace
