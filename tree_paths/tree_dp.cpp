@@ -13,8 +13,8 @@ Rows& openBest = bestByState[1];
 
 namespace {
 
-// K may be as large as INT_MAX, so 2K+1 is formed in size_t.
-std::size_t row_length() { return 2 * static_cast<std::size_t>(K) + 1; }
+// Entries 0..K: no count beyond K is ever read. Precondition: 0 <= K <= n.
+std::size_t row_length() { return static_cast<std::size_t>(K) + 1; }
 
 Row neg_inf_row() { return Row(row_length(), NEG_INF); }
 
@@ -101,10 +101,10 @@ void finish_vertex(VertexRows& rows, int v) {
 }
 
 std::int64_t tree_dp_answer(void (*solve_subtree)(int v, int p)) {
-  // No selection of a negative number of paths exists; the empty tree has
-  // only the empty selection.
-  if (K < 0) return NEG_INF;
-  if (n == 0) return K == 0 ? 0 : NEG_INF;
+  // No selection of a negative number of paths exists, and K disjoint paths
+  // need K distinct vertices: no table is sized for a K that has no answer.
+  if (K < 0 || K > n) return NEG_INF;
+  if (n == 0) return 0;
 
   for (Rows& table : bestByState) {
     table.resize(static_cast<std::size_t>(n));

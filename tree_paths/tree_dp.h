@@ -10,7 +10,7 @@
 // solve_subtree lets the merge loops of merge_child run.
 namespace tree_paths {
 
-// 2K+1 entries; only 0..K are ever used.
+// K+1 entries, one per number of completed paths.
 using Row = std::vector<std::int64_t>;
 using Rows = std::vector<Row>;
 

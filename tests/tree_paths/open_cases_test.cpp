@@ -85,5 +85,34 @@ TEST(OpenCases, EmptyAndNegativeCounts) {
   }
 }
 
+// K disjoint paths need K distinct vertices: with K > n the dynamic
+// programmes answer at once, however large K is, and size nothing by it. Under
+// the address cap a table of K entries per vertex would fail. An incomplete or
+// malformed instance is still refused first.
+TEST(OpenCases, MorePathsThanVerticesAnsweredWithoutTables) {
+  const std::vector<std::string> answered = {
+      "1 100000000 5",
+      "1 2147483647\n-5\n",
+      "3 2147483647\n1 -2 3\n1 2\n2 3\n",
+      "4 1000000000\n2147483647 -2147483648 0 7\n1 2\n3 1\n4 1\n",
+  };
+  const std::vector<std::string> rejected = {
+      "1 100000000\n",                       // the value missing
+      "3 2147483647\n1 2 3\n1 2\n",        // an edge missing
+      "3 2147483647\n1 2 3\n1 2\n2 1\n",  // a repeated edge
+      "2 2147483647\n1 2\n1 3\n",          // a vertex beyond n
+  };
+  for (const std::string program : {"pathpack_full", "pathpack_full_slow"}) {
+    for (const std::string& input : answered) {
+      SCOPED_TRACE(program + " on \"" + input + "\"");
+      EXPECT_TRUE(harness::Answered(harness::run_solver(program, input, harness::kCappedShortInput), kNone));
+    }
+    for (const std::string& input : rejected) {
+      SCOPED_TRACE(program + " on \"" + input + "\"");
+      EXPECT_TRUE(harness::Rejected(harness::run_solver(program, input, harness::kCappedShortInput)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tree_paths_test

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
+#include <functional>
+#include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace tree_paths_test {
@@ -124,6 +127,42 @@ std::int64_t greedy_model(const Tree& tree, int K) {
     ++pathCount;
   }
   return mask_total(tree, used);
+}
+
+std::int64_t best_disjoint_runs(const std::vector<int>& values, int K) {
+  using Best = std::optional<std::int64_t>;
+  const auto better = [](Best a, Best b) { return !a ? b : !b ? a : Best(std::max(*a, *b)); };
+  // Entry k: best with k runs so far, the last value outside (closed) or
+  // inside (open) the k-th run.
+  std::vector<Best> closed(at(K) + 1), open(at(K) + 1);
+  closed[0] = 0;
+  for (const int x : values) {
+    for (int k = K; k >= 0; --k) {
+      closed[at(k)] = better(closed[at(k)], open[at(k)]);
+      // Go on with the k-th run, or start it anywhere after the (k-1)-th,
+      // right after it included.
+      Best from = open[at(k)];
+      if (k > 0) from = better(from, better(closed[at(k - 1)], open[at(k - 1)]));
+      open[at(k)] = from ? Best(*from + x) : Best();
+    }
+  }
+  const Best best = better(closed[at(K)], open[at(K)]);
+  return best ? *best : NEG_INF;
+}
+
+std::int64_t star_answer(int centre, std::vector<int> leaves, int K) {
+  std::sort(leaves.begin(), leaves.end(), std::greater<>());
+  const auto top = [&](std::size_t count) {
+    return std::accumulate(leaves.begin(), leaves.begin() + static_cast<std::ptrdiff_t>(count), std::int64_t{0});
+  };
+  const std::size_t k = at(K);
+  std::int64_t best = NEG_INF;
+  if (K == 0) return 0;
+  if (k <= leaves.size()) best = top(k);
+  for (std::size_t extra = 0; extra <= 2; ++extra) {
+    if (k - 1 + extra <= leaves.size()) best = std::max(best, centre + top(k - 1 + extra));
+  }
+  return best;
 }
 
 }  // namespace tree_paths_test

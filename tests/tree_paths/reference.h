@@ -29,4 +29,14 @@ std::int64_t exact_answer(const ExhaustiveBest& best, int K);
 // has two or more vertices. Precondition: 0 <= K <= n.
 std::int64_t greedy_model(const Tree& tree, int K);
 
+// Best total of exactly K disjoint non-empty runs of consecutive values: the
+// answer on a path whose vertices carry these values in path order, for
+// 0 <= K; NEG_INF when K exceeds the length. Time O(length * K).
+std::int64_t best_disjoint_runs(const std::vector<int>& values, int K);
+
+// The answer on a star with centre value `centre` and these leaf values, for
+// 0 <= K: either K leaves alone, or K-1 leaves alone and one path through the
+// centre with up to two more leaves.
+std::int64_t star_answer(int centre, std::vector<int> leaves, int K);
+
 }  // namespace tree_paths_test
