@@ -17,7 +17,10 @@ std::vector<std::int32_t> read_address();
 // the ones before it; no groups give 0.
 std::uint64_t address_value(const std::vector<std::int32_t>& groups);
 
-// address_value(read_address()).
+// address_value(read_address()) in one pass over the token, with no group
+// list: each group is converted by std::stoi's rules and folded at once. It
+// gives the same value, and for a group that std::stoi cannot convert the
+// same exception, the first such group deciding.
 std::uint64_t read_address_value();
 
 struct CountAndX {

@@ -9,6 +9,8 @@
 namespace address_tests {
 namespace {
 
+using namespace std::string_literals;
+
 struct TokenValue {
   std::string token;
   std::uint64_t value;
@@ -31,7 +33,13 @@ TEST(AddressReader, FoldsGroupsBase256InEveryProgram) {
                               {"2147483647", 2147483647},
                               {"-2147483648", kTop - 2147483647},
                               {"1.2.3.4", 0x01020304},
-                              {"1.2.3.4.5.6.7.8", 0x0102030405060708}};
+                              {"1.2.3.4.5.6.7.8", 0x0102030405060708},
+                              // The longest run of digits, however many leading zeros.
+                              {"00000000000000000000000000007", 7},
+                              {"-00000000000000000002147483648", kTop - 2147483647},
+                              // Whatever follows the digits is ignored, null characters too.
+                              {"+0.1\xff", 1},
+                              {"1.2\0003"s, 258}};
   for (const std::string& program : kStoiPrograms) {
     for (const TokenValue& c : cases) {
       SCOPED_TRACE(program + " on " + c.token);
@@ -40,18 +48,33 @@ TEST(AddressReader, FoldsGroupsBase256InEveryProgram) {
   }
 }
 
+// The first group that fails decides, in token order and from token to token.
 TEST(AddressReader, UnconvertibleGroupEndsEveryProgramThroughStoi) {
   struct Failure {
     std::string input;
     std::string exception;
   };
-  const Failure cases[] = {
-      {"0 1 0 1..2", "std::invalid_argument"},    {"0 1 .5 9", "std::invalid_argument"},
-      {"0 1 0 5.", "std::invalid_argument"},      {"0 1 x 9", "std::invalid_argument"},
-      {"0 1 0 -", "std::invalid_argument"},       {"1 1 1..2 0 9", "std::invalid_argument"},
-      {"0 1", "std::invalid_argument"},           {"0 1 5", "std::invalid_argument"},
-      {"2 1 3", "std::invalid_argument"},         {"0 1 0 2147483648", "std::out_of_range"},
-      {"0 1 -2147483649 5", "std::out_of_range"}, {"1 1 1.99999999999 0 9", "std::out_of_range"}};
+  const Failure cases[] = {{"0 1 0 1..2", "std::invalid_argument"},
+                           {"0 1 .5 9", "std::invalid_argument"},
+                           {"0 1 0 5.", "std::invalid_argument"},
+                           {"0 1 x 9", "std::invalid_argument"},
+                           {"0 1 0 -", "std::invalid_argument"},
+                           {"1 1 1..2 0 9", "std::invalid_argument"},
+                           {"0 1", "std::invalid_argument"},
+                           {"0 1 5", "std::invalid_argument"},
+                           {"2 1 3", "std::invalid_argument"},
+                           {"0 1 0 2147483648", "std::out_of_range"},
+                           {"0 1 -2147483649 5", "std::out_of_range"},
+                           {"1 1 1.99999999999 0 9", "std::out_of_range"},
+                           {"0 1 0 -21474836480", "std::out_of_range"},
+                           {"0 1 0 +", "std::invalid_argument"},
+                           {"0 1 0 +-1", "std::invalid_argument"},
+                           {"0 1 0 \0005"s, "std::invalid_argument"},
+                           {"0 1 0 1.9999999999999999999999", "std::out_of_range"},
+                           {"0 1 0 -000000000002147483649", "std::out_of_range"},
+                           {"0 1 0 1.x.9999999999", "std::invalid_argument"},
+                           {"0 1 0 99999999999.x", "std::out_of_range"},
+                           {"1 1 99999999999 0 x", "std::out_of_range"}};
   for (const std::string& program : kStoiPrograms) {
     for (const Failure& c : cases) {
       SCOPED_TRACE(program + " on " + c.input);
