@@ -18,11 +18,16 @@ std::vector<int> b;
 // Element v counts the values v of one sequence.
 using ValueCounts = std::array<std::int32_t, 2>;
 
-// Fills every element of `sequence`, counting each value right after it is
-// read; a value other than 0 or 1 selects no counter and rejects the instance.
+// Reads a length and its values into `sequence`, counting each value right
+// after it is read; a value other than 0 or 1 selects no counter and rejects
+// the instance.
 void read_counting(std::vector<int>& sequence, ValueCounts& count) {
-  for (int& value : sequence) {
-    value = common_subsequence::read_value();
+  const int length = common_subsequence::read_length(INT32_MAX);
+  sequence.clear();
+  common_subsequence::reserve_up_front(sequence, length);
+  for (int k = 0; k < length; ++k) {
+    const int value = common_subsequence::read_value();
+    sequence.push_back(value);
     if (value != 0 && value != 1) platform::reject_instance("value other than 0 and 1");
     ++count[static_cast<std::size_t>(value)];
   }
@@ -32,11 +37,9 @@ void read_counting(std::vector<int>& sequence, ValueCounts& count) {
 
 int main() {
   platform::use_plain_streams();
-  a.resize(static_cast<std::size_t>(common_subsequence::read_length(INT32_MAX)));
   ValueCounts count_a{0, 0};
   ValueCounts count_b{0, 0};
   read_counting(a, count_a);
-  b.resize(static_cast<std::size_t>(common_subsequence::read_length(INT32_MAX)));
   read_counting(b, count_b);
   platform::write_bare_form(std::min(count_a[1], count_b[1]) + std::min(count_a[0], count_b[0]));
   return 0;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 #include "common_subsequence/checked_arithmetic.h"
 #include "common_subsequence/sequence_input.h"
@@ -18,39 +17,34 @@ constexpr int kMaxZeros = 200000;
 constexpr std::int32_t kNoSuchZero = -1000000000;
 
 using common_subsequence::checked_add;
+using Row = std::array<std::int32_t, kMaxZeros + 1>;
 
 // Row t belongs to sequence t (a, then b). Entry [t][0] is the sum of its
 // values; entry [t][k] the sum from its k-th zero to the end, or kNoSuchZero.
-std::array<std::array<std::int32_t, kMaxZeros + 1>, 2> ones_after_zeros;
+std::array<Row, 2> ones_after_zeros;
 
-// Holds a while row 0 is built, then b.
-std::vector<int> sequence_buffer;
-std::int32_t value_sum;
-std::int32_t sequence_length;
-
-void read_into_row(std::array<std::int32_t, kMaxZeros + 1>& row) {
-  sequence_length = common_subsequence::read_length(INT32_MAX);
-  value_sum = 0;
-  sequence_buffer.resize(static_cast<std::size_t>(sequence_length));
-  if (sequence_length <= 0) {
-    row[0] = value_sum;
-    return;
-  }
-  for (int& value : sequence_buffer) {
-    value = common_subsequence::read_value();
+// The row is filled while the values arrive, so no value is kept: entry k
+// first takes the sum of the values before the k-th zero, and once the
+// whole sum is known becomes the sum from that zero on. The refusals come
+// in the order of a pass over the kept values: a bad token or a running sum
+// beyond 32 bits while reading, then zero by zero a difference beyond 32
+// bits, then the 200001st zero.
+void read_into_row(Row& row) {
+  const int length = common_subsequence::read_length(INT32_MAX);
+  std::int32_t value_sum = 0;
+  std::int64_t zeros = 0;
+  for (int k = 0; k < length; ++k) {
+    const int value = common_subsequence::read_value();
+    if (value == 0) {
+      ++zeros;
+      if (zeros <= kMaxZeros) row[static_cast<std::size_t>(zeros)] = value_sum;
+    }
     value_sum = checked_add(value_sum, value);
   }
   row[0] = value_sum;
-  std::int32_t prefix_sum = 0;
-  std::size_t zeros = 0;
-  for (const int value : sequence_buffer) {
-    if (value == 0) {
-      if (zeros == kMaxZeros) platform::reject_instance("more than 200000 zeros in one sequence");
-      ++zeros;
-      row[zeros] = common_subsequence::checked_subtract(value_sum, prefix_sum);
-    }
-    prefix_sum = checked_add(prefix_sum, value);
-  }
+  const auto filled = static_cast<std::size_t>(std::min<std::int64_t>(zeros, kMaxZeros));
+  for (std::size_t k = 1; k <= filled; ++k) row[k] = common_subsequence::checked_subtract(value_sum, row[k]);
+  if (zeros > kMaxZeros) platform::reject_instance("more than 200000 zeros in one sequence");
 }
 
 std::int32_t best_zero_count() {

@@ -20,15 +20,21 @@ struct CutCounts {
 };
 
 CutCounts read_with_cut_counts() {
-  const auto length = static_cast<std::size_t>(common_subsequence::read_length(INT32_MAX));
-  CutCounts sequence{std::vector<int>(length), std::vector<int>(length), std::vector<int>(length)};
-  for (std::size_t i = 0; i < length; ++i) {
+  const int length = common_subsequence::read_length(INT32_MAX);
+  CutCounts sequence;
+  common_subsequence::reserve_up_front(sequence.values, length);
+  common_subsequence::reserve_up_front(sequence.zeros_upto, length);
+  for (int k = 0; k < length; ++k) {
     const int value = common_subsequence::read_value();
-    sequence.values[i] = value;
-    sequence.zeros_upto[i] = (i == 0 ? 0 : sequence.zeros_upto[i - 1]) + (value == 0 ? 1 : 0);
+    const int zeros_before_value = sequence.zeros_upto.empty() ? 0 : sequence.zeros_upto.back();
+    sequence.values.push_back(value);
+    sequence.zeros_upto.push_back(zeros_before_value + (value == 0 ? 1 : 0));
   }
-  for (std::size_t i = length; i-- > 0;) {
-    sequence.ones_from[i] = (i + 1 == length ? 0 : sequence.ones_from[i + 1]) + (sequence.values[i] == 1 ? 1 : 0);
+  // Every value has arrived, so this room is backed by input.
+  const std::size_t size = sequence.values.size();
+  sequence.ones_from.resize(size);
+  for (std::size_t i = size; i-- > 0;) {
+    sequence.ones_from[i] = (i + 1 == size ? 0 : sequence.ones_from[i + 1]) + (sequence.values[i] == 1 ? 1 : 0);
   }
   return sequence;
 }

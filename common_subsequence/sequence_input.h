@@ -3,9 +3,10 @@
 #include <vector>
 
 // Token reading shared by every solver of the two-sequence input (n, a, m, b).
-// Input outside the domain that no solver defines is refused here, before any
-// storage is sized from it, so that no solver indexes or allocates from a
-// length it cannot hold.
+// Input outside the domain that no solver defines is refused here. A length
+// sizes nothing by itself: storage grows with the values that arrive, so an
+// input that ends early or holds a bad token is refused without ever having
+// held room for the values it announced.
 namespace common_subsequence {
 
 // Reads one length with operator>>(int&). Rejects a missing or malformed
@@ -15,15 +16,18 @@ int read_length(int max_length);
 // Reads one value with operator>>(int&). Rejects a missing or malformed token.
 int read_value();
 
-// Fills every element of `sequence`, in order, by read_value().
-void read_values(std::vector<int>& sequence);
+// Room for the first values of a sequence of `length` (at most a modest
+// fixed amount); the rest grows as they arrive.
+void reserve_up_front(std::vector<int>& sequence, int length);
 
-// Reads a length as read_length(max_length), resizes `sequence` to it with
-// zeros, then reads its values.
+// Empties `sequence`, then appends `length` values read in order.
+void read_values(std::vector<int>& sequence, int length);
+
+// Reads a length as read_length(max_length), then its values into
+// `sequence`, which ends up holding exactly them.
 void read_sequence_into(std::vector<int>& sequence, int max_length);
 
-// A new sequence, created with its length in zeros and then filled, as
-// read_sequence_into.
+// A new sequence holding a length's values, as read_sequence_into.
 std::vector<int> read_sequence(int max_length);
 
 }  // namespace common_subsequence
