@@ -21,12 +21,6 @@ int read_length(int max_length) {
   return length;
 }
 
-int read_value() {
-  int value = 0;
-  if (!(std::cin >> value)) platform::reject_instance("missing or malformed value");
-  return value;
-}
-
 void reserve_up_front(std::vector<int>& sequence, int length) {
   sequence.reserve(static_cast<std::size_t>(std::clamp(length, 0, kValuesUpFront)));
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <iostream>
 #include <vector>
+
+#include "platform/invalid_instance.h"
 
 // Token reading shared by every solver of the two-sequence input (n, a, m, b).
 // Input outside the domain that no solver defines is refused here. A length
@@ -13,8 +16,13 @@ namespace common_subsequence {
 // token, a negative length and one above max_length (0 <= max_length).
 int read_length(int max_length);
 
-// Reads one value with operator>>(int&). Rejects a missing or malformed token.
-int read_value();
+// Reads one value with operator>>(int&). Rejects a missing or malformed
+// token. Inline: it is the inner step of every reading loop.
+inline int read_value() {
+  int value = 0;
+  if (!(std::cin >> value)) platform::reject_instance("missing or malformed value");
+  return value;
+}
 
 // Room for the first values of a sequence of `length` (at most a modest
 // fixed amount); the rest grows as they arrive.

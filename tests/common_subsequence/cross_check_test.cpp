@@ -87,12 +87,6 @@ std::vector<int> value_pool(std::mt19937& random, bool wide) {
   return {INT_MIN, INT_MAX, any(random), any(random), any(random), 0, 1};
 }
 
-Sequence only_zeros_and_ones(const Sequence& s) {
-  Sequence kept;
-  std::copy_if(s.begin(), s.end(), std::back_inserter(kept), [](int v) { return v == 0 || v == 1; });
-  return kept;
-}
-
 class RandomValues : public ::testing::TestWithParam<unsigned> {};
 
 // Beyond the pairs that are all tried: lengths 5 to 8.

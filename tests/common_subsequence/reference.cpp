@@ -1,6 +1,7 @@
 #include "reference.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace common_subsequence_test {
 namespace {
@@ -29,6 +30,22 @@ int longest_common_nondecreasing(const Sequence& a, const Sequence& b, bool need
   return best;
 }
 
+int longest_common_nondecreasing_quadratic(const Sequence& a, const Sequence& b) {
+  // ending_at[j]: the longest found so far that ends with b[j].
+  std::vector<int> ending_at(b.size(), 0);
+  for (const int value : a) {
+    // The longest ending before j with an element of b at most `value`,
+    // from elements of a before this one.
+    int before = 0;
+    for (std::size_t j = 0; j < b.size(); ++j) {
+      const int earlier = ending_at[j];
+      if (b[j] == value) ending_at[j] = std::max(earlier, before + 1);
+      if (b[j] <= value) before = std::max(before, earlier);
+    }
+  }
+  return ending_at.empty() ? 0 : *std::max_element(ending_at.begin(), ending_at.end());
+}
+
 std::string instance(const Sequence& a, const Sequence& b) {
   std::string text;
   for (const Sequence* s : {&a, &b}) {
@@ -53,6 +70,12 @@ std::vector<Sequence> all_binary_sequences(int max_length) {
     }
   }
   return all;
+}
+
+Sequence only_zeros_and_ones(const Sequence& s) {
+  Sequence kept;
+  std::copy_if(s.begin(), s.end(), std::back_inserter(kept), [](int v) { return v == 0 || v == 1; });
+  return kept;
 }
 
 bool is_sorted_binary(const Sequence& s) {

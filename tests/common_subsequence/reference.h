@@ -14,11 +14,19 @@ using Sequence = std::vector<int>;
 // Work 2^|a| * (|a| + |b|).
 int longest_common_nondecreasing(const Sequence& a, const Sequence& b, bool needs_a_zero = false);
 
+// The same answer in n * m steps, for sequences too long for the exhaustive
+// one: for each element of a in turn, the best length of a common subsequence
+// ending at each element of b.
+int longest_common_nondecreasing_quadratic(const Sequence& a, const Sequence& b);
+
 // The instance bytes: n, a, m, b.
 std::string instance(const Sequence& a, const Sequence& b);
 
 // Every sequence of the values 0 and 1 with at most max_length elements.
 std::vector<Sequence> all_binary_sequences(int max_length);
+
+// The zeros and ones of s, in order; every other value left out.
+Sequence only_zeros_and_ones(const Sequence& s);
 
 bool is_sorted_binary(const Sequence& s);
 
