@@ -3,118 +3,79 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "tree_paths/tree_instance.h"
-
 namespace tree_paths {
 
-std::array<Rows, 2> bestByState;
-Rows& closedBest = bestByState[0];
-Rows& openBest = bestByState[1];
+std::optional<std::int64_t> answer_without_rows() {
+  if (K < 0 || K > n) return NEG_INF;
+  if (K == 0) return 0;
+  return std::nullopt;
+}
 
 namespace {
 
-// Entries 0..K: no count beyond K is ever read. Precondition: 0 <= K <= n.
-std::size_t row_length() { return static_cast<std::size_t>(K) + 1; }
-
-Row neg_inf_row() { return Row(row_length(), NEG_INF); }
-
-void improve(std::int64_t& entry, std::int64_t candidate) {
-  if (candidate > entry) entry = candidate;
+// The candidate a + b (+ c), or NEG_INF when a or b is NEG_INF; a total at or
+// below NEG_INF improves no entry, so it counts as NEG_INF too.
+std::int64_t sum(std::int64_t a, std::int64_t b, std::int64_t c = 0) {
+  if (a == NEG_INF || b == NEG_INF) return NEG_INF;
+  return std::max(NEG_INF, a + b + c);
 }
 
-std::int64_t value_of(int v) { return vertexValue[index(v)]; }
+void improve(std::int64_t& entry, std::int64_t candidate) { entry = std::max(entry, candidate); }
 
 }  // namespace
 
-VertexRows start_vertex_rows(std::size_t childCount) {
-  VertexRows rows;
-  for (Rows* table : {&rows.freeRows, &rows.openRows, &rows.joinedRows}) {
-    // One row per child follows; room for all of them keeps the rows in place.
-    table->reserve(childCount + 1);
-    table->push_back(neg_inf_row());
+std::size_t SentinelTestedMerges::row_length(int partSize) const {
+  const std::size_t rowsToK = static_cast<std::size_t>(K) + 1;
+  return bound_ == RowBound::K_only ? rowsToK : std::min(rowsToK, static_cast<std::size_t>(partSize));
+}
+
+void SentinelTestedMerges::finish(std::span<const StateTotals> rows, std::int64_t value, ClosedOpen* child) const {
+  for (std::size_t t = 0; t < rows.size(); ++t) {
+    // The vertex may start a path of its own, open upward.
+    child[t] = {std::max(rows[t].free, rows[t].joined), std::max(rows[t].open, sum(rows[t].free, value))};
   }
-  rows.freeRows[0][0] = 0;
-  return rows;
 }
 
-std::size_t child_count(int v, int p) {
-  const std::size_t degree = adjacency[index(v)].size();
-  return p == -1 ? degree : degree - 1;
-}
-
-void merge_child(VertexRows& rows, int v, int ch, std::int64_t jLimit, std::int64_t qLimit) {
-  const std::size_t r = rows.freeRows.size() - 1;
-  rows.freeRows.push_back(neg_inf_row());
-  rows.openRows.push_back(neg_inf_row());
-  rows.joinedRows.push_back(neg_inf_row());
-
-  const Row& freeOld = rows.freeRows[r];
-  const Row& openOld = rows.openRows[r];
-  const Row& joinedOld = rows.joinedRows[r];
-  Row& freeNew = rows.freeRows[r + 1];
-  Row& openNew = rows.openRows[r + 1];
-  Row& joinedNew = rows.joinedRows[r + 1];
-  const Row& childClosed = closedBest[index(ch)];
-  const Row& childOpen = openBest[index(ch)];
-  const std::int64_t val = value_of(v);
-
-  for (std::int64_t j = 0; j <= jLimit; ++j) {
-    for (std::int64_t q = 0; q <= qLimit; ++q) {
-      if (j + q > K) continue;
-      const auto t = static_cast<std::size_t>(j + q);
-      const bool roomForOneMore = j + q < K;
-      const std::int64_t F = freeOld[static_cast<std::size_t>(j)];
-      const std::int64_t O = openOld[static_cast<std::size_t>(j)];
-      const std::int64_t J = joinedOld[static_cast<std::size_t>(j)];
-      const std::int64_t CB = childClosed[static_cast<std::size_t>(q)];
-      const std::int64_t OB = childOpen[static_cast<std::size_t>(q)];
-
-      if (F != NEG_INF && CB != NEG_INF) improve(freeNew[t], F + CB);
-      if (F != NEG_INF && OB != NEG_INF) {
-        if (roomForOneMore) improve(freeNew[t + 1], F + OB);
-        improve(openNew[t], F + OB + val);
-      }
-      if (O != NEG_INF && CB != NEG_INF) improve(openNew[t], O + CB);
-      if (O != NEG_INF && OB != NEG_INF && roomForOneMore) {
-        improve(openNew[t + 1], O + OB);
-        improve(joinedNew[t + 1], O + OB);
-      }
-      if (J != NEG_INF && CB != NEG_INF) improve(joinedNew[t], J + CB);
-      if (J != NEG_INF && OB != NEG_INF && roomForOneMore) improve(joinedNew[t + 1], J + OB);
+void SentinelTestedMerges::merge(StateTotals* rows, std::size_t mergedLength, std::size_t /*mergedChildren*/,
+                                 const ClosedOpen* child, std::size_t childLength, std::int64_t value) const {
+  const auto k = static_cast<std::size_t>(K);
+  // Downward over j, so that every target t >= j holds new totals by the time
+  // it is improved, and entry j is read before pair (j, 0) replaces it.
+  for (std::size_t j = mergedLength; j-- > 0;) {
+    const StateTotals old = rows[j];
+    const ClosedOpen& first = child[0];
+    // Pair (j, 0): the only one that reaches entry j from row j.
+    rows[j] = {sum(old.free, first.closed),
+               std::max(sum(old.free, first.open, value), sum(old.open, first.closed)),
+               sum(old.joined, first.closed)};
+    // Pairs (j, q) up to j + q = K.
+    const std::size_t pairs = std::min(childLength, k - j + 1);
+    for (std::size_t q = 1; q < pairs; ++q) {
+      StateTotals& target = rows[j + q];
+      improve(target.free, sum(old.free, child[q].closed));
+      improve(target.open, sum(old.free, child[q].open, value));
+      improve(target.open, sum(old.open, child[q].closed));
+      improve(target.joined, sum(old.joined, child[q].closed));
+    }
+    // The child's open path completed on its own, or joined to v's: j + q < K.
+    const std::size_t completing = std::min(childLength, k - j);
+    for (std::size_t q = 0; q < completing; ++q) {
+      StateTotals& target = rows[j + q + 1];
+      improve(target.free, sum(old.free, child[q].open));
+      improve(target.open, sum(old.open, child[q].open));
+      improve(target.joined, sum(old.open, child[q].open));
+      improve(target.joined, sum(old.joined, child[q].open));
     }
   }
 }
 
-void finish_vertex(VertexRows& rows, int v) {
-  const std::size_t r = rows.freeRows.size() - 1;
-  const Row& freeLast = rows.freeRows[r];
-  Row& openLast = rows.openRows[r];
-  const Row& joinedLast = rows.joinedRows[r];
-  const std::int64_t val = value_of(v);
-  const auto last = static_cast<std::size_t>(K);
-  for (std::size_t t = 0; t <= last; ++t) {
-    if (freeLast[t] != NEG_INF) improve(openLast[t], freeLast[t] + val);
-  }
-  Row& closed = closedBest[index(v)];
-  for (std::size_t t = 0; t <= last; ++t) closed[t] = std::max(freeLast[t], joinedLast[t]);
-  openBest[index(v)] = openLast;
-}
-
-std::int64_t tree_dp_answer(void (*solve_subtree)(int v, int p)) {
-  // No selection of a negative number of paths exists, and K disjoint paths
-  // need K distinct vertices: no table is sized for a K that has no answer.
-  if (K < 0 || K > n) return NEG_INF;
-  if (n == 0) return 0;
-
-  for (Rows& table : bestByState) {
-    table.resize(static_cast<std::size_t>(n));
-    for (Row& row : table) row.assign(row_length(), NEG_INF);
-  }
-  solve_subtree(0, -1);
-  if (K == 0) return closedBest[0][0];
+std::int64_t SentinelTestedMerges::answer(std::span<const StateTotals> rows, std::int64_t value) const {
   const auto k = static_cast<std::size_t>(K);
-  // An open path at the root is the K-th path.
-  return std::max(closedBest[0][k], openBest[0][k - 1]);
+  // An open path at vertex 0 is the K-th path.
+  const StateTotals& below = rows[k - 1];
+  const std::int64_t open = std::max(below.open, sum(below.free, value));
+  if (k == rows.size()) return open;
+  return std::max({rows[k].free, rows[k].joined, open});
 }
 
 }  // namespace tree_paths

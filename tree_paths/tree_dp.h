@@ -1,51 +1,151 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
+#include "tree_paths/tree_instance.h"
+
 // The tree dynamic programming over three vertex states shared by
-// pathpack_full and pathpack_full_slow. The two differ only in how far their
-// solve_subtree lets the merge loops of merge_child run.
+// pathpack_full and pathpack_full_slow: the children-first traversal from
+// vertex 0 and the sentinel-tested merges. The two programs differ in how far
+// the merges run: up to the sizes of the parts merged, or up to K alone.
 namespace tree_paths {
 
-// K+1 entries, one per number of completed paths.
-using Row = std::vector<std::int64_t>;
-using Rows = std::vector<Row>;
-
-// Indexed by state: 0 is closedBest, 1 is openBest (n rows each).
-extern std::array<Rows, 2> bestByState;
-// Best total of v's subtree with t completed paths, v not the upper end of an open path.
-extern Rows& closedBest;
-// Best total with v the upper end of a path still open towards the parent, t other paths completed.
-extern Rows& openBest;
-
-// The per-call tables of one vertex: row r holds the state after r children
-// have been merged; each child adds one row.
-struct VertexRows {
-  Rows freeRows;    // v on no path
-  Rows openRows;    // v the upper end of an open path
-  Rows joinedRows;  // v inside a completed path joining two children's open paths
+// Entry t of the rows of a part (a vertex v with the children merged so far):
+// the best totals with exactly t completed paths, where v lies on no path
+// (free), is the upper end of a path still open towards the parent, its value
+// counted (open), or lies inside a completed path that runs through v between
+// two children's subtrees (joined).
+struct StateTotals {
+  std::int64_t free;
+  std::int64_t open;
+  std::int64_t joined;
 };
 
-// One NEG_INF row per table, with room for childCount more; v alone, on no
-// path, scores 0.
-VertexRows start_vertex_rows(std::size_t childCount);
+// What a solved vertex hands its parent, entry t for t completed paths: its
+// best totals with the vertex on no open path (free or joined), and as the
+// upper end of a path open towards the parent.
+struct ClosedOpen {
+  std::int64_t closed;
+  std::int64_t open;
+};
 
-// The number of children of v when its parent is p (-1 for the root).
-std::size_t child_count(int v, int p);
+// The answers that need no rows, once the instance is read: NEG_INF for K < 0
+// and for K > n (K disjoint paths need K distinct vertices), 0 for K = 0.
+// Otherwise nothing: then 1 <= K <= n.
+std::optional<std::int64_t> answer_without_rows();
 
-// Appends row r+1 to each table and merges child ch of v into it from row r,
-// for j = 0..jLimit completed paths so far and q = 0..qLimit in the child,
-// skipping j + q > K. Precondition: ch's rows of closedBest and openBest are final.
-void merge_child(VertexRows& rows, int v, int ch, std::int64_t jLimit, std::int64_t qLimit);
+// Solves every vertex after its children, from the last breadth-first
+// position to the first, merging each vertex's children in adjacency order,
+// and returns the answer; nothing recurses. What a solved vertex hands its
+// parent waits in a queue. A parent's position never decreases with its
+// children's, so when a vertex's turn comes its children are exactly the
+// oldest entries waiting. Those that wait head disjoint subtrees, so they
+// hold no more than n rows' worth of entries together (n (K+1) with rows of
+// K+1 entries). The adjacency lists are not needed, so they are released
+// first. Precondition: 1 <= K <= n.
+//
+// Merges supplies the arithmetic:
+//   unreachable()            the entry of a total that no choice reaches
+//   row_length(size)         the entries of a part of `size` vertices
+//   finish(rows, value, child)
+//                            writes the vertex's ClosedOpen entries, as many
+//                            as its rows
+//   merge(rows, mergedLength, mergedChildren, child, childRowLength, value)
+//                            rows: the part's rows, grown to the length of
+//                            the merged part with unreachable() entries
+//   answer(rows, value)      from the rows of vertex 0
+template <class Merges>
+std::int64_t solve_children_first(Merges& merges) {
+  // How far ahead of its turn a vertex's value is fetched.
+  constexpr std::size_t kValuesAhead = 16;
+  adjacency.release();
+  const StateTotals none{merges.unreachable(), merges.unreachable(), merges.unreachable()};
+  // Vertices of each solved subtree, by position.
+  std::vector<int> partSize(index(n));
+  // The rows of the vertex being solved, the longest that any part needs.
+  std::vector<StateTotals> rows(merges.row_length(n));
+  // Solved vertices whose parent is still to come, the highest position
+  // first: entries oldest to newest-1.
+  std::vector<ClosedOpen> waiting(merges.row_length(1));
+  std::size_t oldest = 0;
+  std::size_t newest = 0;
 
-// Lets v start an open path of its own, then writes v's rows of closedBest and openBest.
-void finish_vertex(VertexRows& rows, int v);
+  for (std::size_t i = index(n); i-- > 0;) {
+    // The values lie in vertex order: the one needed a little later is
+    // fetched early, so that its memory wait overlaps this vertex's work.
+    if (i >= kValuesAhead) __builtin_prefetch(vertexValue.data() + breadthFirstOrder[i - kValuesAhead]);
+    const std::int64_t value = vertexValue[index(breadthFirstOrder[i])];
+    // A vertex alone, on no path, scores 0.
+    int size = 1;
+    std::size_t length = merges.row_length(size);
+    rows[0] = {0, none.open, none.joined};
+    std::fill(rows.begin() + 1, rows.begin() + static_cast<std::ptrdiff_t>(length), none);
 
-// The common main of the two programs after the input has been read (n >= 0):
-// prepares the tables, runs solve_subtree from vertex 0 and returns the answer.
-std::int64_t tree_dp_answer(void (*solve_subtree)(int v, int p));
+    const std::size_t first = firstChild[i];
+    const std::size_t end = firstChild[i + 1];
+    // The children wait from the last to the first: the first child's entries
+    // end the run of this vertex's waiting entries.
+    std::size_t runEnd = oldest;
+    for (std::size_t c = first; c < end; ++c) runEnd += merges.row_length(partSize[c]);
+    oldest = runEnd;
+    for (std::size_t c = first; c < end; ++c) {
+      const std::size_t childRowLength = merges.row_length(partSize[c]);
+      runEnd -= childRowLength;
+      const std::size_t mergedLength = length;
+      size += partSize[c];
+      length = merges.row_length(size);
+      std::fill(rows.begin() + static_cast<std::ptrdiff_t>(mergedLength),
+                rows.begin() + static_cast<std::ptrdiff_t>(length), none);
+      merges.merge(rows.data(), mergedLength, c - first, waiting.data() + runEnd, childRowLength, value);
+    }
+    if (i == 0) return merges.answer(std::span(rows.data(), length), value);
+
+    partSize[i] = size;
+    // Dropping what has been taken once it is most of the queue keeps the
+    // queue within twice what waits, at constant cost per entry.
+    if (oldest >= newest - oldest) {
+      std::copy(waiting.begin() + static_cast<std::ptrdiff_t>(oldest),
+                waiting.begin() + static_cast<std::ptrdiff_t>(newest), waiting.begin());
+      newest -= oldest;
+      oldest = 0;
+    }
+    // Grown by a quarter at a time: a wide tree keeps much of itself waiting.
+    if (newest + length > waiting.size()) waiting.resize(newest + length + (newest + length) / 4);
+    merges.finish(std::span<const StateTotals>(rows.data(), length), value, waiting.data() + newest);
+    newest += length;
+  }
+  return 0;  // not reached: position 0 returns
+}
+
+// How far the rows of a part reach.
+enum class RowBound {
+  part_size,  // min(K, size - 1): a part of s vertices has no total beyond s-1 completed paths below its top
+  K_only,     // K, whatever the size
+};
+
+// The merges as the method states them: an entry that no choice reaches is
+// NEG_INF, a transition is taken only when none of its operands is NEG_INF,
+// and an entry improves only to a total above its current value, so that a
+// total at or below NEG_INF is never kept. Every pair (j, q) with j + q <= K
+// within the rows is visited.
+class SentinelTestedMerges {
+ public:
+  explicit SentinelTestedMerges(RowBound bound) : bound_(bound) {}
+
+  std::int64_t unreachable() const { return NEG_INF; }
+  std::size_t row_length(int partSize) const;
+  void finish(std::span<const StateTotals> rows, std::int64_t value, ClosedOpen* child) const;
+  void merge(StateTotals* rows, std::size_t mergedLength, std::size_t mergedChildren, const ClosedOpen* child,
+             std::size_t childLength, std::int64_t value) const;
+  std::int64_t answer(std::span<const StateTotals> rows, std::int64_t value) const;
+
+ private:
+  RowBound bound_;
+};
 
 }  // namespace tree_paths
