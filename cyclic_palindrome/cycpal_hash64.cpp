@@ -1,3 +1,6 @@
+// Longest palindrome of a rotation by prefix hashes modulo 2^64 and a binary
+// search of the radius at every centre of s + s: never below the exact
+// answer, and above it only where hashes collide.
 #include <array>
 
 #include "cyclic_palindrome/polynomial_hash.h"
@@ -8,7 +11,6 @@
 // Indices 0 .. 2000004, enough for the doubled string of the longest token.
 static std::array<cycpal::Hash64::Entry, 2000005> powers;
 
-// Hashes modulo 2^64: never below the exact answer, above it where hashes collide.
 int main() {
   platform::use_fixed_precision_streams();
   platform::write_line_form(cycpal::prefix_hash_answer<cycpal::Hash64>(powers));

@@ -1,15 +1,11 @@
-#include "cyclic_palindrome/doubled_string.h"
+// Manacher's even pass alone over t = s + s: sees only even palindromes, so
+// it is exact only on tokens whose answer is 1 or even.
 #include "cyclic_palindrome/manacher.h"
 #include "platform/answer_forms.h"
 #include "platform/stream_setup.h"
 
-// The even pass alone: sees only even palindromes, so it is exact only when
-// the answer is 1 or even.
 int main() {
   platform::use_fixed_precision_streams();
-  const cycpal::DoubledToken token = cycpal::read_doubled_token();
-  int ans = 1;
-  ans = cycpal::even_pass(token.t, token.n, ans);
-  platform::write_line_form(ans);
+  platform::write_line_form(cycpal::manacher_answer(cycpal::Passes::even));
   return 0;
 }

@@ -1,11 +1,11 @@
+// Longest palindrome of a rotation by expanding every centre of s + s and
+// stopping before a length above n: exact on every token.
 #include <algorithm>
 
 #include "cyclic_palindrome/doubled_string.h"
 #include "platform/answer_forms.h"
 #include "platform/stream_setup.h"
 
-// Expansions that stop before recording a length above n, in place of
-// fitting: exact on every token.
 int main() {
   platform::use_unsynchronised_streams();
   const cycpal::DoubledToken token = cycpal::read_doubled_token();

@@ -1,10 +1,11 @@
+// The longest palindrome of s + s by expanding every centre, fitted to n
+// once at the end: exact unless it exceeds n by an odd amount while some
+// rotation holds a palindrome of length n.
 #include "cyclic_palindrome/doubled_string.h"
 #include "cyclic_palindrome/naive_expansion.h"
 #include "platform/answer_forms.h"
 #include "platform/stream_setup.h"
 
-// Fits only the overall longest palindrome of t, once at the end, which loses
-// a palindrome of length n when the longest one has the other parity.
 int main() {
   platform::use_fixed_precision_streams();
   const cycpal::DoubledToken token = cycpal::read_doubled_token();

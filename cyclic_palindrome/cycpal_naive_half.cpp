@@ -1,3 +1,6 @@
+// Longest palindrome shorter than n centred in the second copy of s + s, by
+// expansion: exact only when the answer is below n and such a centre
+// reaches it.
 #include <algorithm>
 #include <cstdint>
 
@@ -5,8 +8,6 @@
 #include "platform/answer_forms.h"
 #include "platform/stream_setup.h"
 
-// Only centres in the second copy of s, and only lengths below n: misses a
-// palindrome of length n and any whose copy in the second half runs past t.
 int main() {
   platform::use_unsynchronised_streams();
   const cycpal::DoubledToken token = cycpal::read_doubled_token();

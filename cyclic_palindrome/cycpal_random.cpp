@@ -1,3 +1,6 @@
+// Longest palindrome of a rotation from capped expansions around centres of
+// s + s drawn by the unseeded rand: never above the exact answer, and exact
+// once a best centre is drawn.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -9,8 +12,6 @@
 // Total comparisons stay near TRIAL_BUDGET / 2 whatever the length.
 constexpr std::uint32_t TRIAL_BUDGET = 100000000;
 
-// Capped expansions around centres drawn by the unseeded rand: a lower bound
-// of the exact answer, exact once a best centre is drawn.
 int main() {
   platform::use_unsynchronised_streams();
   const cycpal::DoubledToken token = cycpal::read_doubled_token();

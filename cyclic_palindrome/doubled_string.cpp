@@ -30,9 +30,4 @@ DoubledToken read_doubled_token() {
   return {length_of(s), std::move(t)};
 }
 
-int fit_to_length(int L, int n) {
-  if (L <= n) return L;
-  return L - 2 * ((L - n + 1) / 2);
-}
-
 }  // namespace cycpal

@@ -35,6 +35,9 @@ DoubledToken read_doubled_token();
 
 // The largest length not above n with the parity of L.
 // Precondition: L >= 0, n >= 0.
-int fit_to_length(int L, int n);
+inline int fit_to_length(int L, int n) {
+  if (L <= n) return L;
+  return L - 2 * ((L - n + 1) / 2);
+}
 
 }  // namespace cycpal

@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 // Polynomial hashes of strings, base 239, in the two arithmetics of the
 // hashing solvers. Characters enter as signed 8-bit values. Defined here so
 // that the searches, which probe tens of millions of times, inline them.
+//
+// The hash of characters l .. r-1 of a string with prefix hashes h is
+// substring_hash(h, l, r) = h[r] - h[l] * powers[r - l]. The searches only
+// ever ask whether two such hashes of equal length are equal, which is
+// whether their difference (a_end - b_end) - (a_start - b_start) * power
+// vanishes in the arithmetic: one product in place of two.
 namespace cycpal {
 
 inline constexpr int HASH_BASE = 239;
@@ -26,18 +31,15 @@ struct Hash64 {
     return h * static_cast<Entry>(HASH_BASE) + static_cast<Entry>(char_value(c));
   }
 
-  // |w| + 1 entries: entry k is the hash of the first k characters.
-  static std::vector<Entry> prefix_hashes(std::string w);
-
-  // Hash of characters l .. r-1 of the string behind h.
-  // Precondition: 0 <= l <= r < |h|, r - l < |powers|.
-  static Entry substring_hash(std::span<const Entry> h, std::span<const Entry> powers, int l, int r) {
-    return h[static_cast<std::size_t>(r)] - h[static_cast<std::size_t>(l)] * powers[static_cast<std::size_t>(r - l)];
+  // a_end - a_start * power == b_end - b_start * power.
+  static bool equal_hashes(Entry a_end, Entry a_start, Entry b_end, Entry b_start, Entry power) {
+    return (a_end - b_end) - (a_start - b_start) * power == 0;
   }
 };
 
 // Modulo HASH_MOD with signed 64-bit intermediates; remainders take the sign
-// of the dividend, so prefix entries may be negative (their residue is what counts).
+// of the dividend, so prefix entries may be negative (their residue is what
+// counts, and substring_hash reduces its result into [0, HASH_MOD)).
 struct HashMod {
   using Entry = std::int32_t;
 
@@ -49,16 +51,50 @@ struct HashMod {
     return static_cast<Entry>((static_cast<std::int64_t>(h) * HASH_BASE + char_value(c)) % HASH_MOD);
   }
 
-  static std::vector<Entry> prefix_hashes(std::string w);
-
-  // Always in [0, HASH_MOD). Same preconditions as Hash64::substring_hash.
-  static Entry substring_hash(std::span<const Entry> h, std::span<const Entry> powers, int l, int r) {
-    const std::int64_t x = static_cast<std::int64_t>(h[static_cast<std::size_t>(r)]) -
-                           static_cast<std::int64_t>(h[static_cast<std::size_t>(l)]) *
-                               powers[static_cast<std::size_t>(r - l)];
-    const std::int64_t y = x % HASH_MOD;
-    return static_cast<Entry>(y < 0 ? y + HASH_MOD : y);
+  // Whether a_end - a_start * power and b_end - b_start * power, both
+  // reduced into [0, HASH_MOD), are equal: whether they agree modulo
+  // HASH_MOD. Entries lie strictly between -HASH_MOD and HASH_MOD and power
+  // in [0, HASH_MOD), so the difference stays below 2^62 in magnitude.
+  static bool equal_hashes(Entry a_end, Entry a_start, Entry b_end, Entry b_start, Entry power) {
+    const std::int64_t start_gap = static_cast<std::int64_t>(a_start) - b_start;
+    const std::int64_t x = static_cast<std::int64_t>(a_end) - b_end - start_gap * power;
+    return x % HASH_MOD == 0;
   }
 };
+
+// Entry k of the prefix table of t = s + s (m = |t|, 0 <= k <= m): `fwd`,
+// the hash of t[0 .. k-1], and `rev`, the hash of t[m-1], t[m-2], ..., t[k].
+// So `fwd` runs over the prefix hashes of t and `rev` over those of t
+// reversed, backwards: the substring t[l .. e-1] hashes to
+// fwd[e] - fwd[l] * powers[e - l], and read backwards to
+// rev[l] - rev[e] * powers[e - l]. A probe thus reads the table at its two
+// ends only, each a pair of neighbours in memory.
+template <class Entry>
+struct PrefixPair {
+  Entry fwd;
+  Entry rev;
+};
+
+// Fills entries 0 .. 2|s| of `table` for t = s + s by the arithmetic's
+// prefix steps: forward over t for `fwd`, backward over t for `rev`.
+// Precondition: |table| > 2|s|.
+template <class Arithmetic>
+void fill_prefix_pairs(const std::string& s, std::span<PrefixPair<typename Arithmetic::Entry>> table) {
+  using Entry = typename Arithmetic::Entry;
+  const std::size_t n = s.size();
+  const std::size_t m = 2 * n;
+  Entry h = 0;
+  table[0].fwd = h;
+  for (std::size_t k = 0; k < m; ++k) {
+    h = Arithmetic::prefix_step(h, s[k < n ? k : k - n]);
+    table[k + 1].fwd = h;
+  }
+  h = 0;
+  table[m].rev = h;
+  for (std::size_t k = m; k-- > 0;) {
+    h = Arithmetic::prefix_step(h, s[k < n ? k : k - n]);
+    table[k].rev = h;
+  }
+}
 
 }  // namespace cycpal

@@ -1,22 +1,170 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cyclic_palindrome/doubled_string.h"
+#include "cyclic_palindrome/polynomial_hash.h"
 #include "platform/invalid_instance.h"
 
-// The whole run of the two prefix-hashing solvers, whose only difference is
-// the hash arithmetic: at every position of t, binary searches of the odd
-// radius and the even half-length, each probe comparing the hash of a
-// substring of t with the hash of it read backwards.
+// Binary searches of palindrome radii by prefix hashes, at every position of
+// the doubled string t, as the hashing solvers make them.
+//
+// Every search keeps its own probe sequence; only the order in which the
+// searches are served differs, which the maximum over them cannot see. A
+// search from lo = 0, hi = h0 that has not passed yet stands at lo = 0,
+// hi = h0 >> k after k probes, whatever its probes read. So the first levels
+// of the searches of a block of centres are probed level by level, each level
+// one sweep over nearby positions of the prefix table, noting which probes
+// pass; each search then resumes on its own from its first passing probe, or
+// from the last level swept.
 namespace cycpal {
 
-// Fills `powers` (the process-wide table, indices 0 .. 2000004), then reads
-// the token and returns the answer. Tokens longer than half the last index
-// of `powers` are refused, since the searches read powers[2n].
+// The prefix table of t and the powers of HASH_BASE, with n and m = 2n.
+template <class Entry>
+struct HashedText {
+  const PrefixPair<Entry>* table;
+  const Entry* powers;
+  int n;
+  int m;
+};
+
+// One search under way at centre i.
+struct Search {
+  int i;
+  int lo;
+  int hi;
+};
+
+// Levels are swept together while the searches' hi is above this.
+inline constexpr int kSweptDownTo = 2;
+// Centres per block: the pass marks of a block stay in the first-level cache.
+inline constexpr int kBlock = 2048;
+
+// Pass marks of a block's searches: bit k set when the probe of level k passed.
+using PassMarks = std::array<std::uint32_t, kBlock>;
+
+// Where a search from lo = 0, hi = h0 resumes after `levels` swept levels.
+inline Search resumed_search(int i, int h0, std::uint32_t passes, int levels) {
+  if (passes == 0) return {i, 0, h0 >> levels};
+  const int hi = h0 >> std::countr_zero(passes);
+  return {i, hi / 2, hi};
+}
+
+// Queues a search that still has probes to make; otherwise returns the larger
+// of answer and the length it found.
+template <class Length>
+int resume_search(const Search& s, std::vector<Search>& pending, Length length, int answer) {
+  if (s.hi - s.lo > 1) {
+    pending.push_back(s);
+    return answer;
+  }
+  return std::max(answer, length(s.lo));
+}
+
+// Runs every pending search to its end, one probe of each in turn, and
+// returns the larger of answer and length(lo) of every search. The searches
+// are independent, so their memory reads overlap. passes(i, mid) is the
+// outcome of the probe mid at centre i, valid for 0 <= mid < hi.
+// Precondition: every pending search has hi - lo > 1.
+template <class Passes, class Length>
+int finish_searches(std::vector<Search>& pending, Passes passes, Length length, int answer) {
+  while (!pending.empty()) {
+    std::size_t kept = 0;
+    for (const Search& before : pending) {
+      Search s = before;
+      const int mid = (s.lo + s.hi) / 2;
+      const bool passed = passes(s.i, mid);
+      s.lo = passed ? mid : s.lo;
+      s.hi = passed ? s.hi : mid;
+      const bool done = s.hi - s.lo <= 1;
+      answer = std::max(answer, done ? length(s.lo) : 0);
+      pending[kept] = s;
+      kept += done ? 0 : 1;
+    }
+    pending.resize(kept);
+  }
+  return answer;
+}
+
+// The odd probe of radius r at position i compares t[i-r .. i+r] with it read
+// backwards; the even probe of half-length r at the gap after i compares
+// t[i-r+1 .. i+r]. kEven is 0 or 1 for the two. A probe beyond reach_of
+// would leave t and fails without a comparison.
+template <int kEven>
+int reach_of(int i, int m) {
+  return std::min(i + kEven, m - 1 - i);
+}
+
+// Precondition: 0 <= r <= reach_of<kEven>(i, m).
+template <class Arithmetic, int kEven>
+bool mirrored(const HashedText<typename Arithmetic::Entry>& text, int i, int r) {
+  const auto& start = text.table[i - r + kEven];
+  const auto& end = text.table[i + r + 1];
+  return Arithmetic::equal_hashes(end.fwd, start.fwd, start.rev, end.rev, text.powers[2 * r + 1 - kEven]);
+}
+
+// The probe mid of a search from hi = m: failed when it leaves t.
+template <class Arithmetic, int kEven>
+bool whole_probe_passes(const HashedText<typename Arithmetic::Entry>& text, int i, int mid) {
+  const bool inside = mid <= reach_of<kEven>(i, text.m);
+  return mirrored<Arithmetic, kEven>(text, i, inside ? mid : 0) && inside;
+}
+
+// Both searches, from lo = 0 and hi = m, at the centres first .. first +
+// count - 1. Returns the larger of answer and every fitted length.
+template <class Arithmetic>
+int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int first, int count, int answer,
+                       std::vector<Search>& odd_pending, std::vector<Search>& even_pending) {
+  const int m = text.m;
+  PassMarks odd_passes{};
+  PassMarks even_passes{};
+  int levels = 0;
+  for (; (m >> levels) > kSweptDownTo; ++levels) {
+    const int mid = (m >> levels) / 2;
+    const auto mark = [levels](bool passed) { return static_cast<std::uint32_t>(passed) << levels; };
+    // The probe mid stays inside t from centre mid (odd) or mid - 1 (even)
+    // up to centre m - 1 - mid.
+    const int last = std::min(first + count - 1, m - 1 - mid);
+    if (const int i = mid - 1; i >= first && i <= last) {
+      even_passes[static_cast<std::size_t>(i - first)] |= mark(mirrored<Arithmetic, 1>(text, i, mid));
+    }
+    for (int i = std::max(first, mid); i <= last; ++i) {
+      const auto k = static_cast<std::size_t>(i - first);
+      odd_passes[k] |= mark(mirrored<Arithmetic, 0>(text, i, mid));
+      even_passes[k] |= mark(mirrored<Arithmetic, 1>(text, i, mid));
+    }
+  }
+
+  const int n = text.n;
+  const auto odd_length = [n](int lo) { return fit_to_length(2 * lo + 1, n); };
+  const auto even_length = [n](int lo) { return fit_to_length(2 * lo, n); };
+  odd_pending.clear();
+  even_pending.clear();
+  for (int k = 0; k < count; ++k) {
+    const auto passes_at = static_cast<std::size_t>(k);
+    answer = resume_search(resumed_search(first + k, m, odd_passes[passes_at], levels), odd_pending, odd_length,
+                           answer);
+    answer = resume_search(resumed_search(first + k, m, even_passes[passes_at], levels), even_pending,
+                           even_length, answer);
+  }
+  answer = finish_searches(
+      odd_pending, [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 0>(text, i, mid); }, odd_length,
+      answer);
+  return finish_searches(
+      even_pending, [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 1>(text, i, mid); },
+      even_length, answer);
+}
+
+// The run of cycpal_hash64 and cycpal_hash_mod, which differ only in the
+// arithmetic. Fills `powers` (the process-wide table, indices 0 .. 2000004),
+// then reads the token and returns the answer. Tokens longer than half the
+// last index of `powers` are refused, since the searches read powers[2n].
 template <class Arithmetic>
 int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   using Entry = typename Arithmetic::Entry;
@@ -26,63 +174,19 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   const std::string s = read_token();
   if (s.size() > (powers.size() - 1) / 2) platform::reject_instance("token longer than the hash tables allow");
   const int n = length_of(s);
-  std::string t = doubled_string(s);
-  const std::vector<Entry> hash_fwd = Arithmetic::prefix_hashes(t);
-  std::reverse(t.begin(), t.end());
-  const std::vector<Entry> hash_rev = Arithmetic::prefix_hashes(t);
   const int m = 2 * n;
+  std::vector<PrefixPair<Entry>> table(static_cast<std::size_t>(m) + 1);
+  fill_prefix_pairs<Arithmetic>(s, table);
 
-  const std::span<const Entry> fixed_powers(powers);
-  const auto equal_backwards = [&](int fwd_l, int fwd_r, int rev_l, int rev_r) {
-    return Arithmetic::substring_hash(hash_fwd, fixed_powers, fwd_l, fwd_r) ==
-           Arithmetic::substring_hash(hash_rev, fixed_powers, rev_l, rev_r);
-  };
-  // While its searches fail, position i + kLookahead probes the same
-  // midpoints as i. Warming its prefix entries now overlaps the memory waits
-  // that otherwise dominate the run; it is only a hint and reads nothing.
-  constexpr int kLookahead = 16;
-  const auto warm = [&](int fwd_l, int fwd_r, int rev_l, int rev_r) {
-    __builtin_prefetch(hash_fwd.data() + fwd_l);
-    __builtin_prefetch(hash_fwd.data() + fwd_r);
-    __builtin_prefetch(hash_rev.data() + rev_l);
-    __builtin_prefetch(hash_rev.data() + rev_r);
-  };
+  const HashedText<Entry> text{table.data(), powers.data(), n, m};
+  std::vector<Search> odd_pending;
+  std::vector<Search> even_pending;
+  odd_pending.reserve(kBlock);
+  even_pending.reserve(kBlock);
   int answer = 0;
-  for (int i = 0; i < m; ++i) {
-    const int ahead = i + kLookahead;
-    int lo = 0;
-    int hi = m;
-    while (hi - lo > 1) {
-      const int mid = (lo + hi) / 2;
-      if (ahead - mid >= 0 && ahead + mid < m) warm(ahead - mid, ahead + mid + 1, m - 1 - ahead - mid, m - ahead + mid);
-      const bool passes = i - mid >= 0 && i + mid < m &&
-                          equal_backwards(i - mid, i + mid + 1, m - 1 - i - mid, m - i + mid);
-      if (passes) {
-        lo = mid;
-      } else {
-        hi = mid;
-      }
-    }
-    const int odd_length = fit_to_length(2 * lo + 1, n);
-
-    lo = 0;
-    hi = m;
-    while (hi - lo > 1) {
-      const int mid = (lo + hi) / 2;
-      if (ahead - mid >= -1 && ahead + mid < m) {
-        warm(ahead - mid + 1, ahead + mid + 1, m - 1 - ahead - mid, m - 1 - ahead + mid);
-      }
-      const bool passes = i - mid >= -1 && i + mid < m &&
-                          equal_backwards(i - mid + 1, i + mid + 1, m - 1 - i - mid, m - 1 - i + mid);
-      if (passes) {
-        lo = mid;
-      } else {
-        hi = mid;
-      }
-    }
-    const int even_length = fit_to_length(2 * lo, n);
-
-    answer = std::max(answer, std::max(odd_length, even_length));
+  for (int first = 0; first < m; first += kBlock) {
+    answer = search_whole_block<Arithmetic>(text, first, std::min(kBlock, m - first), answer, odd_pending,
+                                            even_pending);
   }
   return answer;
 }
