@@ -99,6 +99,18 @@ TEST(Reference, SeparatesTheInexactVariantsOnTheFamily) {
   EXPECT_GT(odd, 0u);
 }
 
+// The quadratic reference of the long-token tests against the cubic one.
+TEST(Reference, CentreExpansionAgreesWithEveryRotation) {
+  for (const std::string& s : family()) {
+    SCOPED_TRACE("\"" + s + "\"");
+    const cycpal_test::RotationPalindromes slow = cycpal_test::rotation_palindromes(s);
+    const cycpal_test::RotationPalindromes fast = cycpal_test::centre_palindromes(s);
+    ASSERT_EQ(fast.longest, slow.longest);
+    ASSERT_EQ(fast.longest_even, slow.longest_even);
+    ASSERT_EQ(fast.longest_odd, slow.longest_odd);
+  }
+}
+
 // Sampling finds a lower bound; the few tokens here keep the runs short,
 // since each makes about 10^8 / (2n) trials.
 TEST(RandomSampling, PrintsAtLeastOneAndAtMostTheExactAnswer) {

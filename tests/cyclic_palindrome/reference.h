@@ -30,6 +30,18 @@ int longest_below_n_centred_in_second_copy(const std::string& s);
 // Largest length not above n with the parity of L, by repeated subtraction.
 int shrink_to(int L, int n);
 
+// rotation_palindromes in quadratic time, for longer tokens: every centre of
+// s + s expanded, its maximal length shrunk to n.
+RotationPalindromes centre_palindromes(const std::string& s);
+
+// What the hashing solvers' own methods give, worked out as plainly as they
+// are defined: prefix hashes of s + s and of its reverse in two arrays, each
+// probe two substring hashes, every search from its stated bounds. The
+// first is cycpal_hash64's method (modular = false) or cycpal_hash_mod's,
+// the second cycpal_hash64_capped's.
+int prefix_hash_method(const std::string& s, bool modular);
+int capped_hash_method(const std::string& s);
+
 // The solvers whose answer is a function of the token; cycpal_random is not.
 extern const std::vector<std::string> deterministic_solvers;
 
