@@ -17,7 +17,6 @@
 namespace {
 
 using cycpal::Hash64;
-using cycpal::Search;
 using Entry = Hash64::Entry;
 using Text = cycpal::HashedText<Entry>;
 
@@ -50,7 +49,7 @@ int capped_hi(int i, int m, int R) {
 // swept for the whole block, then each search on its own. Returns the larger
 // of answer and every length found that is at most n.
 int search_capped_block(const Text& text, int R, int first, int count, int answer,
-                        std::vector<Search>& odd_pending, std::vector<Search>& even_pending) {
+                        cycpal::ResumedSearches& resumed) {
   const int m = text.m;
   cycpal::PassMarks odd_passes{};
   cycpal::PassMarks even_passes{};
@@ -87,20 +86,20 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
   const int n = text.n;
   const auto odd_length = [n](int lo) { return 2 * lo - 1 <= n ? 2 * lo - 1 : 0; };
   const auto even_length = [n](int lo) { return 2 * lo <= n ? 2 * lo : 0; };
-  odd_pending.clear();
-  even_pending.clear();
   for (int k = 0; k < count; ++k) {
     const int i = first + k;
     const auto at = static_cast<std::size_t>(k);
     answer = cycpal::resume_search(cycpal::resumed_search(i, capped_hi<0>(i, m, R), odd_passes[at], levels),
-                                   odd_pending, odd_length, answer);
+                                   resumed.odd, odd_length, answer);
     answer = cycpal::resume_search(cycpal::resumed_search(i, capped_hi<1>(i, m, R), even_passes[at], levels),
-                                   even_pending, even_length, answer);
+                                   resumed.even, even_length, answer);
   }
   answer = cycpal::finish_searches(
-      odd_pending, [&text](int i, int mid) { return halves_match<0>(text, i, mid); }, odd_length, answer);
+      resumed.odd, resumed.ordered, [&text](int i, int mid) { return halves_match<0>(text, i, mid); }, odd_length,
+      answer);
   return cycpal::finish_searches(
-      even_pending, [&text](int i, int mid) { return halves_match<1>(text, i, mid); }, even_length, answer);
+      resumed.even, resumed.ordered, [&text](int i, int mid) { return halves_match<1>(text, i, mid); },
+      even_length, answer);
 }
 
 }  // namespace
@@ -120,13 +119,9 @@ int main() {
     cycpal::fill_prefix_pairs<Hash64>(token, prefix_table);
     const Text text{prefix_table.data(), powers.data(), n, m};
     const int R = (n + 1) / 2 + 1;
-    std::vector<Search> odd_pending;
-    std::vector<Search> even_pending;
-    odd_pending.reserve(cycpal::kBlock);
-    even_pending.reserve(cycpal::kBlock);
+    cycpal::ResumedSearches resumed;
     for (int first = 0; first < m; first += cycpal::kBlock) {
-      answer = search_capped_block(text, R, first, std::min(cycpal::kBlock, m - first), answer, odd_pending,
-                                   even_pending);
+      answer = search_capped_block(text, R, first, std::min(cycpal::kBlock, m - first), answer, resumed);
     }
   }
   platform::write_endl_form(answer);

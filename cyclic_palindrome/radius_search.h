@@ -67,27 +67,54 @@ int resume_search(const Search& s, std::vector<Search>& pending, Length length, 
   return std::max(answer, length(s.lo));
 }
 
-// Runs every pending search to its end, one probe of each in turn, and
-// returns the larger of answer and length(lo) of every search. The searches
-// are independent, so their memory reads overlap. passes(i, mid) is the
-// outcome of the probe mid at centre i, valid for 0 <= mid < hi.
-// Precondition: every pending search has hi - lo > 1.
+// Probes that a search with hi - lo > 1 may still make, at most.
+inline int probes_left(const Search& s) {
+  return static_cast<int>(std::bit_width(static_cast<unsigned>(s.hi - s.lo - 1)));
+}
+
+// The searches of a block that resume on their own, by parity, and room to
+// order them.
+struct ResumedSearches {
+  std::vector<Search> odd;
+  std::vector<Search> even;
+  std::vector<Search> ordered;
+};
+
+// Runs every pending search to its end and returns the larger of answer and
+// length(lo) of every search; empties `pending`. passes(i, mid) is the
+// outcome of the probe mid at centre i, for 0 <= mid below the hi that the
+// search started from. Precondition: every pending search has hi - lo > 1.
+//
+// The searches are run side by side, one probe of each in turn, so that
+// their memory reads overlap, in groups that may make the same number of
+// probes, each making that many: a probe after a search's end leaves lo as it
+// is (at hi - lo = 1 it probes lo itself, and a failure only brings hi down
+// to lo), so no search needs to be checked for its end.
 template <class Passes, class Length>
-int finish_searches(std::vector<Search>& pending, Passes passes, Length length, int answer) {
-  while (!pending.empty()) {
-    std::size_t kept = 0;
-    for (const Search& before : pending) {
-      Search s = before;
-      const int mid = (s.lo + s.hi) / 2;
-      const bool passed = passes(s.i, mid);
-      s.lo = passed ? mid : s.lo;
-      s.hi = passed ? s.hi : mid;
-      const bool done = s.hi - s.lo <= 1;
-      answer = std::max(answer, done ? length(s.lo) : 0);
-      pending[kept] = s;
-      kept += done ? 0 : 1;
+int finish_searches(std::vector<Search>& pending, std::vector<Search>& ordered, Passes passes, Length length,
+                    int answer) {
+  // Counting sort by probes_left; afterwards group_end[g] ends group g.
+  std::array<std::size_t, 34> group_end{};
+  for (const Search& s : pending) ++group_end[static_cast<std::size_t>(probes_left(s)) + 1];
+  for (std::size_t g = 1; g < group_end.size(); ++g) group_end[g] += group_end[g - 1];
+  ordered.resize(pending.size());
+  for (const Search& s : pending) ordered[group_end[static_cast<std::size_t>(probes_left(s))]++] = s;
+  pending.clear();
+
+  std::size_t begin = 0;
+  for (std::size_t probes = 0; begin < ordered.size(); ++probes) {
+    const std::size_t end = group_end[probes];
+    for (std::size_t round = 0; round < probes; ++round) {
+      for (std::size_t k = begin; k < end; ++k) {
+        Search& s = ordered[k];
+        const int mid = (s.lo + s.hi) / 2;
+        const bool passed = passes(s.i, mid);
+        s.lo = passed ? mid : s.lo;
+        s.hi = passed ? s.hi : mid;
+      }
     }
-    pending.resize(kept);
+    for (std::size_t k = begin; k < end; ++k) answer = std::max(answer, length(ordered[k].lo));
+    begin = end;
   }
   return answer;
 }
@@ -120,7 +147,7 @@ bool whole_probe_passes(const HashedText<typename Arithmetic::Entry>& text, int 
 // count - 1. Returns the larger of answer and every fitted length.
 template <class Arithmetic>
 int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int first, int count, int answer,
-                       std::vector<Search>& odd_pending, std::vector<Search>& even_pending) {
+                       ResumedSearches& resumed) {
   const int m = text.m;
   PassMarks odd_passes{};
   PassMarks even_passes{};
@@ -144,21 +171,19 @@ int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int f
   const int n = text.n;
   const auto odd_length = [n](int lo) { return fit_to_length(2 * lo + 1, n); };
   const auto even_length = [n](int lo) { return fit_to_length(2 * lo, n); };
-  odd_pending.clear();
-  even_pending.clear();
   for (int k = 0; k < count; ++k) {
     const auto passes_at = static_cast<std::size_t>(k);
-    answer = resume_search(resumed_search(first + k, m, odd_passes[passes_at], levels), odd_pending, odd_length,
+    answer = resume_search(resumed_search(first + k, m, odd_passes[passes_at], levels), resumed.odd, odd_length,
                            answer);
-    answer = resume_search(resumed_search(first + k, m, even_passes[passes_at], levels), even_pending,
+    answer = resume_search(resumed_search(first + k, m, even_passes[passes_at], levels), resumed.even,
                            even_length, answer);
   }
   answer = finish_searches(
-      odd_pending, [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 0>(text, i, mid); }, odd_length,
-      answer);
+      resumed.odd, resumed.ordered,
+      [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 0>(text, i, mid); }, odd_length, answer);
   return finish_searches(
-      even_pending, [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 1>(text, i, mid); },
-      even_length, answer);
+      resumed.even, resumed.ordered,
+      [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 1>(text, i, mid); }, even_length, answer);
 }
 
 // The run of cycpal_hash64 and cycpal_hash_mod, which differ only in the
@@ -179,14 +204,10 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   fill_prefix_pairs<Arithmetic>(s, table);
 
   const HashedText<Entry> text{table.data(), powers.data(), n, m};
-  std::vector<Search> odd_pending;
-  std::vector<Search> even_pending;
-  odd_pending.reserve(kBlock);
-  even_pending.reserve(kBlock);
+  ResumedSearches resumed;
   int answer = 0;
   for (int first = 0; first < m; first += kBlock) {
-    answer = search_whole_block<Arithmetic>(text, first, std::min(kBlock, m - first), answer, odd_pending,
-                                            even_pending);
+    answer = search_whole_block<Arithmetic>(text, first, std::min(kBlock, m - first), answer, resumed);
   }
   return answer;
 }
