@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <random>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness/expectations.h"
@@ -175,6 +179,117 @@ TEST_P(LargeTree, SizeBoundedMergesChangeNoAnswer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, LargeTree, ::testing::Range(0, 9));
+
+// The joining reference is a method of its own; on every small tree it must
+// agree with the exhaustive one before it stands in for it on larger trees.
+TEST(JoiningReference, AgreesWithTheExhaustiveOneOnSmallTrees) {
+  for (const Tree& tree : all_small_trees()) {
+    SCOPED_TRACE(instance_text(tree, 0));
+    EXPECT_EQ(best_by_joining(tree), exhaustive_best(tree).exactly);
+  }
+}
+
+// Shapes at the edges of the breadth-first layout and of rows bounded by
+// part sizes: deep paths rooted at an end and in the middle, stars solved
+// from their centre and from a leaf, brooms, caterpillars whose spine
+// vertices list a leaf first, complete binary trees, spiders; K at the
+// smallest counts, around the sizes of vertex 1's subtrees, and up to n + 1;
+// 32-bit extreme values, negative values and the least value everywhere.
+std::vector<Edge> broom(int n) {
+  std::vector<Edge> edges;
+  for (int v = 2; v <= n; ++v) edges.emplace_back(v <= n / 2 ? v - 1 : n / 2, v);
+  return edges;
+}
+
+std::vector<Edge> caterpillar_leaf_first(int n) {
+  std::vector<Edge> edges;
+  for (int v = 1; v + 1 <= n; v += 2) {
+    edges.emplace_back(v, v + 1);
+    if (v + 2 <= n) edges.emplace_back(v, v + 2);
+  }
+  return edges;
+}
+
+std::vector<Edge> complete_binary(int n) {
+  std::vector<Edge> edges;
+  for (int v = 2; v <= n; ++v) edges.emplace_back(v / 2, v);
+  return edges;
+}
+
+std::vector<Edge> star_centred_on(int n, int centre) {
+  std::vector<Edge> edges;
+  for (int v = 1; v <= n; ++v) {
+    if (v != centre) edges.emplace_back(centre, v);
+  }
+  return edges;
+}
+
+// Sizes of the subtrees of vertex 1's neighbours, vertex 1 as the root.
+std::vector<int> subtree_sizes_below_vertex_one(const Tree& tree) {
+  const int n = tree.size();
+  std::vector<std::vector<int>> neighbours(static_cast<std::size_t>(n) + 1);
+  for (const auto& [a, b] : tree.edges) {
+    neighbours[static_cast<std::size_t>(a)].push_back(b);
+    neighbours[static_cast<std::size_t>(b)].push_back(a);
+  }
+  std::vector<int> sizes;
+  for (const int top : neighbours[1]) {
+    int size = 0;
+    std::vector<std::pair<int, int>> stack{{top, 1}};
+    while (!stack.empty()) {
+      const auto [v, from] = stack.back();
+      stack.pop_back();
+      ++size;
+      for (const int w : neighbours[static_cast<std::size_t>(v)]) {
+        if (w != from) stack.emplace_back(w, v);
+      }
+    }
+    sizes.push_back(size);
+  }
+  return sizes;
+}
+
+std::vector<int> shaped_values(int n, int pattern, std::mt19937& rng) {
+  if (pattern == 2) return std::vector<int>(static_cast<std::size_t>(n), std::numeric_limits<int>::min());
+  return make_values(n, pattern == 0 ? Values::extreme : Values::negative, rng);
+}
+
+class ShapedTree : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShapedTree, DynamicProgrammesAgreeWithTheJoiningReference) {
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(500 + GetParam()));
+  for (const int n : {1, 2, 3, 61, 256}) {
+    std::vector<int> middleFirst(static_cast<std::size_t>(n));
+    for (int v = 1; v <= n; ++v) middleFirst[static_cast<std::size_t>(v - 1)] = (v + n / 2 - 1) % n + 1;
+    const std::vector<std::vector<Edge>> all = {
+        shapes(n)[0],                                // path from vertex 1
+        relabelled(shapes(n)[0], middleFirst),       // path with vertex 1 in the middle
+        star_centred_on(n, 1),                       // every leaf waits for vertex 1
+        star_centred_on(n, n),                       // vertex 1 is a leaf
+        broom(n),
+        caterpillar_leaf_first(n),
+        complete_binary(n),
+        shapes(n)[2],                                // spider
+        random_tree(n, rng),
+    };
+    const std::vector<Edge>& edges = all[static_cast<std::size_t>(GetParam())];
+    const Tree tree{shaped_values(n, (GetParam() + n) % 3, rng), shuffled(edges, rng)};
+    const std::vector<std::int64_t> best = best_by_joining(tree);
+    std::set<int> counts = {0, 1, 2, 3, n - 1, n, n + 1};
+    for (const int size : subtree_sizes_below_vertex_one(tree)) counts.insert({size - 1, size, size + 1});
+    for (const int K : counts) {
+      if (K < 0 || K > n + 1) continue;
+      const std::string input = instance_text(tree, K);
+      SCOPED_TRACE("n = " + std::to_string(n) + ", K = " + std::to_string(K) + ": " + input.substr(0, 200));
+      const std::int64_t exact = K <= n ? best[static_cast<std::size_t>(K)] : NEG_INF;
+      expect_answer("pathpack_full", input, exact);
+      // The unbounded merges cost n K^2.
+      if (static_cast<double>(n) * (K + 1) * (K + 1) <= 2e6) expect_answer("pathpack_full_slow", input, exact);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shape, ShapedTree, ::testing::Range(0, 9));
 
 }  // namespace
 }  // namespace tree_paths_test

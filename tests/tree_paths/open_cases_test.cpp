@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness/expectations.h"
@@ -33,6 +34,34 @@ TEST(OpenCases, MalformedInstancesAreRejectedByEverySolver) {
     for (const std::string& input : inputs) {
       SCOPED_TRACE(program + " on \"" + input + "\"");
       EXPECT_TRUE(harness::Rejected(harness::run_solver(program, input)));
+    }
+  }
+}
+
+// Which fault of an instance is reported: the first that the edges read so
+// far show, a cycle among them before a later bad token or vertex.
+TEST(OpenCases, TheFirstFaultOfTheEdgesIsReported) {
+  const std::string notATree = "invalid instance: edges do not form a tree\n";
+  const std::string outside = "invalid instance: edge names a vertex outside 1..n\n";
+  const std::string badToken = "invalid instance: input ends early or holds a token that is not a 32-bit integer\n";
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"4 1\n1 2 3 4\n1 2\n2 1\nx\n", notATree},       // a repeated edge, then no number
+      {"4 1\n1 2 3 4\n1 2\n2 1\n", notATree},           // ... then the input ends
+      {"4 1\n1 2 3 4\n1 2\n2 1\n5 1\n", notATree},     // ... then a vertex beyond n
+      {"4 1\n1 2 3 4\n3 3\n1 x\n", notATree},           // a self-loop, then no number
+      {"4 1\n1 2 3 4\n1 2\n2 3\n3 1\n", notATree},     // a cycle closed by the last edge
+      {"4 1\n1 2 3 4\n1 2\n3 4\n4 3\n", notATree},     // all edges read, vertices 1 and 2 cut off
+      {"4 1\n1 2 3 4\n1 2\n2 5\n2 1\n", outside},      // a vertex beyond n before the repeated edge
+      {"4 1\n1 2 3 4\n1 2\n2 3\n0 4\n", outside},
+      {"4 1\n1 2 3 4\n1 2\n2 x\n2 1\n", badToken},     // no number before the repeated edge
+      {"4 1\n1 2 3 4\n1 2\n2 3\n", badToken},
+  };
+  for (const std::string& program : kAllSolvers) {
+    for (const auto& [input, message] : cases) {
+      SCOPED_TRACE(program + " on \"" + input + "\"");
+      const harness::RunResult run = harness::run_solver(program, input);
+      EXPECT_TRUE(harness::Rejected(run));
+      EXPECT_EQ(run.err, message);
     }
   }
 }

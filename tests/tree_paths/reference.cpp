@@ -1,6 +1,7 @@
 #include "tests/tree_paths/reference.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <functional>
@@ -76,6 +77,10 @@ struct Enumeration {
   }
 };
 
+// A total, or none where no choice reaches.
+using Best = std::optional<std::int64_t>;
+Best better(Best a, Best b) { return !a ? b : !b ? a : Best(std::max(*a, *b)); }
+
 }  // namespace
 
 ExhaustiveBest exhaustive_best(const Tree& tree) {
@@ -129,9 +134,72 @@ std::int64_t greedy_model(const Tree& tree, int K) {
   return mask_total(tree, used);
 }
 
+std::vector<std::int64_t> best_by_joining(const Tree& tree) {
+  const int n = tree.size();
+  std::vector<std::vector<int>> neighbours(at(n));
+  for (const auto& [a, b] : tree.edges) {
+    neighbours[at(a - 1)].push_back(b - 1);
+    neighbours[at(b - 1)].push_back(a - 1);
+  }
+  // Rooted at the last vertex, children after their parent in `order`.
+  std::vector<int> order{n - 1}, parent(at(n), -1);
+  for (std::size_t head = 0; head < order.size(); ++head) {
+    for (const int w : neighbours[at(order[head])]) {
+      if (w != parent[at(order[head])]) {
+        parent[at(w)] = order[head];
+        order.push_back(w);
+      }
+    }
+  }
+  // Per vertex and state, entry k: best total of its subtree with k paths
+  // begun there. States: off every path; on a path having joined 0, 1 or 2
+  // of its children's paths (only the first two may still join the parent).
+  using Row = std::vector<Best>;
+  constexpr std::size_t kStates = 4;
+  std::vector<std::array<Row, kStates>> best(at(n));
+  const auto improve = [](Best& entry, Best candidate) {
+    if (candidate && (!entry || *candidate > *entry)) entry = candidate;
+  };
+  const auto plus = [](Best a, Best b) { return a && b ? Best(*a + *b) : Best(); };
+  for (std::size_t i = order.size(); i-- > 0;) {
+    const int v = order[i];
+    std::array<Row, kStates> mine{Row{0, Best()}, Row(2), Row(2), Row(2)};
+    mine[1][1] = tree.values[at(v)];
+    for (const int c : neighbours[at(v)]) {
+      if (c == parent[at(v)]) continue;
+      const auto& theirs = best[at(c)];
+      // The child's best in any state, and with a path that may still join v's.
+      Row any(theirs[0].size()), joinable(theirs[0].size());
+      for (std::size_t b = 0; b < any.size(); ++b) {
+        for (std::size_t d = 0; d < kStates; ++d) any[b] = better(any[b], theirs[d][b]);
+        joinable[b] = better(theirs[1][b], theirs[2][b]);
+      }
+      std::array<Row, kStates> merged;
+      merged.fill(Row(mine[0].size() + any.size() - 1));
+      for (std::size_t a = 0; a < mine[0].size(); ++a) {
+        for (std::size_t b = 0; b < any.size(); ++b) {
+          for (std::size_t d = 0; d < kStates; ++d) improve(merged[d][a + b], plus(mine[d][a], any[b]));
+          // Joining the child's path to v's makes one path of two.
+          if (a + b >= 1) {
+            improve(merged[2][a + b - 1], plus(mine[1][a], joinable[b]));
+            improve(merged[3][a + b - 1], plus(mine[2][a], joinable[b]));
+          }
+        }
+      }
+      mine = std::move(merged);
+    }
+    best[at(v)] = std::move(mine);
+  }
+  std::vector<std::int64_t> result(at(n) + 1, NEG_INF);
+  for (std::size_t k = 0; k <= at(n); ++k) {
+    Best top;
+    for (std::size_t d = 0; d < kStates; ++d) top = better(top, best[at(n - 1)][d][k]);
+    if (top) result[k] = *top;
+  }
+  return result;
+}
+
 std::int64_t best_disjoint_runs(const std::vector<int>& values, int K) {
-  using Best = std::optional<std::int64_t>;
-  const auto better = [](Best a, Best b) { return !a ? b : !b ? a : Best(std::max(*a, *b)); };
   // Entry k: best with k runs so far, the last value outside (closed) or
   // inside (open) the k-th run.
   std::vector<Best> closed(at(K) + 1), open(at(K) + 1);

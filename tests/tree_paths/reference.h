@@ -29,6 +29,12 @@ std::int64_t exact_answer(const ExhaustiveBest& best, int K);
 // has two or more vertices. Precondition: 0 <= K <= n.
 std::int64_t greedy_model(const Tree& tree, int K);
 
+// Entry k (0..n): best total of exactly k disjoint paths, by a dynamic
+// programming of its own kind: a path is counted where it starts and the
+// count drops when two paths are joined, for trees of up to a few thousand
+// vertices (time and memory O(n^2)).
+std::vector<std::int64_t> best_by_joining(const Tree& tree);
+
 // Best total of exactly K disjoint non-empty runs of consecutive values: the
 // answer on a path whose vertices carry these values in path order, for
 // 0 <= K; NEG_INF when K exceeds the length. Time O(length * K).

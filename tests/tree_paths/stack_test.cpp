@@ -1,5 +1,4 @@
-// The recursion runs as deep as the tree: a path of 200000 vertices from an
-// ordinary 8 MB shell stack.
+// Deep trees from an ordinary 8 MB shell stack: a path of 200000 vertices.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,22 +14,43 @@ namespace {
 
 constexpr rlim_t kShellStack = rlim_t{8} << 20;
 
-TEST(Stack, DeepPathFromAnOrdinaryShellStack) {
+// A path of 200000 vertices and one path on it: the best sum of a non-empty
+// run of values.
+struct DeepPath {
+  std::string input;
+  std::string answer;
+};
+
+DeepPath deep_path() {
   constexpr int n = 200000;
   Tree path;
   for (int v = 1; v <= n; ++v) path.values.push_back(v % 7 - 3);
   for (int v = 1; v < n; ++v) path.edges.emplace_back(v, v + 1);
-  // One path on a path: the best sum of a non-empty run of values.
   std::int64_t best = NEG_INF, endingHere = 0;
   for (const int value : path.values) {
     endingHere = std::max<std::int64_t>(endingHere + value, value);
     best = std::max(best, endingHere);
   }
-  const std::string input = instance_text(path, 1);
+  return {instance_text(path, 1), answer_line(best)};
+}
+
+TEST(Stack, DeepPathFromAnOrdinaryShellStack) {
+  const DeepPath path = deep_path();
   for (const std::string program : {"pathpack_full", "pathpack_full_slow"}) {
     SCOPED_TRACE(program);
-    EXPECT_TRUE(harness::Answered(harness::run_solver(program, input, {.stack_soft_limit = kShellStack, .stack_hard_limit = {}}),
-                                  answer_line(best)));
+    EXPECT_TRUE(harness::Answered(
+        harness::run_solver(program, path.input, {.stack_soft_limit = kShellStack, .stack_hard_limit = {}}), path.answer));
+  }
+}
+
+// The dynamic programmes do not recurse: they need no more stack than a shell
+// gives, even where the reserve cannot be raised.
+TEST(Stack, DeepPathWithinAHardShellLimit) {
+  const DeepPath path = deep_path();
+  const harness::RunOptions fixedStack{.stack_soft_limit = kShellStack, .stack_hard_limit = kShellStack};
+  for (const std::string program : {"pathpack_full", "pathpack_full_slow"}) {
+    SCOPED_TRACE(program);
+    EXPECT_TRUE(harness::Answered(harness::run_solver(program, path.input, fixedStack), path.answer));
   }
 }
 
