@@ -41,12 +41,13 @@ std::optional<std::int64_t> answer_without_rows();
 
 // Solves every vertex after its children, from the last breadth-first
 // position to the first, merging each vertex's children in adjacency order,
-// and returns the answer; nothing recurses. What a solved vertex hands its
-// parent waits in a queue. A parent's position never decreases with its
-// children's, so when a vertex's turn comes its children are exactly the
-// oldest entries waiting. Those that wait head disjoint subtrees, so they
-// hold no more than n rows' worth of entries together (n (K+1) with rows of
-// K+1 entries). The adjacency lists are not needed, so they are released
+// and returns the answer; nothing recurses. What a solved vertex other than
+// a leaf hands its parent waits in a queue (a leaf's follows from its value).
+// A parent's position never decreases with its children's, so when a
+// vertex's turn comes its children are exactly the oldest entries waiting.
+// Those that wait head disjoint subtrees of two or more vertices, so they
+// hold no more than n entries together (n (K+1) / 2 with rows of K+1
+// entries). The adjacency lists are not needed, so they are released
 // first. Precondition: 1 <= K <= n.
 //
 // Merges supplies the arithmetic:
@@ -67,11 +68,17 @@ std::int64_t solve_children_first(Merges& merges) {
   const StateTotals none{merges.unreachable(), merges.unreachable(), merges.unreachable()};
   // Vertices of each solved subtree, by position.
   std::vector<int> partSize(index(n));
+  // The rows of a vertex alone: on no path it scores 0.
+  const std::size_t loneLength = merges.row_length(1);
+  std::vector<StateTotals> lone{{0, none.open, none.joined}};
+  lone.resize(loneLength, none);
+  // What a leaf hands up, made from its value when its parent takes it.
+  std::vector<ClosedOpen> leaf(loneLength);
   // The rows of the vertex being solved, the longest that any part needs.
   std::vector<StateTotals> rows(merges.row_length(n));
-  // Solved vertices whose parent is still to come, the highest position
-  // first: entries oldest to newest-1.
-  std::vector<ClosedOpen> waiting(merges.row_length(1));
+  // Solved vertices other than leaves whose parent is still to come, the
+  // highest position first: entries oldest to newest-1.
+  std::vector<ClosedOpen> waiting(loneLength);
   std::size_t oldest = 0;
   std::size_t newest = 0;
 
@@ -79,36 +86,47 @@ std::int64_t solve_children_first(Merges& merges) {
     // The values lie in vertex order: the one needed a little later is
     // fetched early, so that its memory wait overlaps this vertex's work.
     if (i >= kValuesAhead) __builtin_prefetch(vertexValue.data() + breadthFirstOrder[i - kValuesAhead]);
-    const std::int64_t value = vertexValue[index(breadthFirstOrder[i])];
-    // A vertex alone, on no path, scores 0.
-    int size = 1;
-    std::size_t length = merges.row_length(size);
-    rows[0] = {0, none.open, none.joined};
-    std::fill(rows.begin() + 1, rows.begin() + static_cast<std::ptrdiff_t>(length), none);
-
     const std::size_t first = firstChild[i];
     const std::size_t end = firstChild[i + 1];
+    if (first == end && i != 0) {
+      partSize[i] = 1;
+      continue;
+    }
+    const std::int64_t value = vertexValue[index(breadthFirstOrder[i])];
+    int size = 1;
+    std::size_t length = loneLength;
+    std::copy(lone.begin(), lone.end(), rows.begin());
+
     // The children wait from the last to the first: the first child's entries
     // end the run of this vertex's waiting entries.
     std::size_t runEnd = oldest;
-    for (std::size_t c = first; c < end; ++c) runEnd += merges.row_length(partSize[c]);
+    for (std::size_t c = first; c < end; ++c) {
+      if (partSize[c] > 1) runEnd += merges.row_length(partSize[c]);
+    }
     oldest = runEnd;
     for (std::size_t c = first; c < end; ++c) {
       const std::size_t childRowLength = merges.row_length(partSize[c]);
-      runEnd -= childRowLength;
+      const ClosedOpen* child = leaf.data();
+      if (partSize[c] == 1) {
+        merges.finish(lone, vertexValue[index(breadthFirstOrder[c])], leaf.data());
+      } else {
+        runEnd -= childRowLength;
+        child = waiting.data() + runEnd;
+      }
       const std::size_t mergedLength = length;
       size += partSize[c];
       length = merges.row_length(size);
       std::fill(rows.begin() + static_cast<std::ptrdiff_t>(mergedLength),
                 rows.begin() + static_cast<std::ptrdiff_t>(length), none);
-      merges.merge(rows.data(), mergedLength, c - first, waiting.data() + runEnd, childRowLength, value);
+      merges.merge(rows.data(), mergedLength, c - first, child, childRowLength, value);
     }
     if (i == 0) return merges.answer(std::span(rows.data(), length), value);
 
     partSize[i] = size;
-    // Dropping what has been taken once it is most of the queue keeps the
-    // queue within twice what waits, at constant cost per entry.
-    if (oldest >= newest - oldest) {
+    // What has been taken is dropped once it is half of what waits, or when
+    // the queue is full: the queue stays within 1.5 times what waits, and
+    // each entry is moved at most twice on average.
+    if (2 * oldest >= newest - oldest || newest + length > waiting.size()) {
       std::copy(waiting.begin() + static_cast<std::ptrdiff_t>(oldest),
                 waiting.begin() + static_cast<std::ptrdiff_t>(newest), waiting.begin());
       newest -= oldest;
