@@ -57,8 +57,9 @@ std::optional<std::int64_t> answer_without_rows();
 //                            writes the vertex's ClosedOpen entries, as many
 //                            as its rows
 //   merge(rows, mergedLength, mergedChildren, child, childRowLength, value)
-//                            rows: the part's rows, grown to the length of
-//                            the merged part with unreachable() entries
+//                            merges the next child into v's rows, grown to
+//                            the length of the merged part with unreachable()
+//                            entries; mergedChildren counts those before it
 //   answer(rows, value)      from the rows of vertex 0
 template <class Merges>
 std::int64_t solve_children_first(Merges& merges) {
