@@ -1,11 +1,11 @@
-// Every solver asks for a 256 MB main-thread stack: the tree solvers recurse
-// once per vertex. Here the main thread's stack may grow only up to the soft
-// RLIMIT_STACK in force when the program was started (8 MB from an ordinary
-// shell), so before main runs, and before any input is read, the soft limit
-// is raised to the reserve and the program re-executes itself once. The new
-// image starts with the limit already in force, so it does not do it again.
-// Where the limit cannot be raised, or the re-execution fails, the program
-// simply runs with the stack it has.
+// A solver whose traversals recurse once per vertex of its input asks for a
+// 256 MB main-thread stack. Here the main thread's stack may grow only up to
+// the soft RLIMIT_STACK in force when the program was started (8 MB from an
+// ordinary shell), so before main runs, and before any input is read, the
+// soft limit is raised to the reserve and the program re-executes itself
+// once. The new image starts with the limit already in force, so it does not
+// do it again. Where the limit cannot be raised, or the re-execution fails,
+// the program simply runs with the stack it has.
 #include <sys/resource.h>
 #include <unistd.h>
 

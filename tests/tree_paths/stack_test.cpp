@@ -54,6 +54,20 @@ TEST(Stack, DeepPathWithinAHardShellLimit) {
   }
 }
 
+// The programs whose traversals recurse once per vertex raise a soft limit
+// far below what a 3000-vertex path needs, so the path runs to its answer.
+TEST(Stack, RecursingProgramsRaiseASmallSoftLimit) {
+  constexpr int n = 3000;
+  Tree path;
+  path.values.assign(n, 1);
+  for (int v = 1; v < n; ++v) path.edges.emplace_back(v, v + 1);
+  const harness::RunOptions smallSoftStack{.stack_soft_limit = rlim_t{64} << 10};
+  // The parent table is filled from every root before any path is chosen.
+  EXPECT_TRUE(harness::Answered(harness::run_solver("pathpack_search", instance_text(path, 0), smallSoftStack), "0\n"));
+  EXPECT_TRUE(harness::Answered(harness::run_solver("pathpack_greedy", instance_text(path, 1), smallSoftStack),
+                                answer_line(n)));
+}
+
 TEST(Stack, SmallInstanceUnderAHardLimit) {
   const harness::RunOptions fixedStack{.stack_soft_limit = kShellStack, .stack_hard_limit = kShellStack};
   for (const std::string& program : kAllSolvers) {
