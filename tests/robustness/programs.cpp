@@ -2,8 +2,8 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
-#include <regex>
 #include <sstream>
 
 #include "harness/expectations.h"
@@ -13,13 +13,16 @@ namespace {
 
 using enum Subsystem;
 
+// An optional minus sign, then one or more decimal digits.
+bool is_decimal_integer(std::string_view text) {
+  if (text.starts_with('-')) text.remove_prefix(1);
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 bool is_answer(const Program& program, const harness::RunResult& run) {
   if (run.term_signal != 0 || run.exit_code != 0 || !run.err.empty()) return false;
-  static const std::regex number("-?[0-9]+");
   const std::string_view out = run.out;
-  if (!out.ends_with(program.line_end)) return false;
-  const std::string digits(out.substr(0, out.size() - program.line_end.size()));
-  return std::regex_match(digits, number);
+  return out.ends_with(program.line_end) && is_decimal_integer(out.substr(0, out.size() - program.line_end.size()));
 }
 
 bool is_subtask(std::string_view name) { return name.starts_with("zorv_vesk_subtask"); }
