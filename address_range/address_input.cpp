@@ -52,31 +52,6 @@ std::int32_t convert_group(const char*& p) {
 
 }  // namespace
 
-std::vector<std::int32_t> read_address() {
-  std::string token;
-  read_token(token);
-  // The closing dot ends the last group like every other one.
-  token += '.';
-  std::vector<std::int32_t> groups;
-  groups.reserve(static_cast<std::size_t>(std::count(token.begin(), token.end(), '.')));
-  std::string group;
-  for (const char c : token) {
-    if (c == '.') {
-      groups.push_back(std::stoi(group));
-      group.clear();
-    } else {
-      group += c;
-    }
-  }
-  return groups;
-}
-
-std::uint64_t address_value(const std::vector<std::int32_t>& groups) {
-  std::uint64_t v = 0;
-  for (const std::int32_t g : groups) v = fold_group(v, g);
-  return v;
-}
-
 std::uint64_t read_address_value() {
   std::string token;
   read_token(token);

@@ -7,20 +7,13 @@
 // n and x, the used addresses, then the range addresses a and b.
 namespace address_range {
 
-// The next token of standard input split at its dots, each group converted
-// by std::stoi; an exhausted input gives the one group "". A group that
-// std::stoi cannot convert throws std::invalid_argument or
-// std::out_of_range, which nothing catches.
-std::vector<std::int32_t> read_address();
-
-// The groups folded base 256 modulo 2^64, a negative group borrowing from
-// the ones before it; no groups give 0.
-std::uint64_t address_value(const std::vector<std::int32_t>& groups);
-
-// address_value(read_address()) in one pass over the token, with no group
-// list: each group is converted by std::stoi's rules and folded at once. It
-// gives the same value, and for a group that std::stoi cannot convert the
-// same exception, the first such group deciding.
+// The next token of standard input (by the string extraction; an exhausted
+// input gives the empty token) as an address value: the token split at its
+// dots, each group converted by std::stoi's rules and folded base 256 modulo
+// 2^64 at once, a negative group borrowing from the ones before it. A group
+// that std::stoi cannot convert throws std::invalid_argument or
+// std::out_of_range, as std::stoi would, the first such group deciding;
+// nothing catches either.
 std::uint64_t read_address_value();
 
 struct CountAndX {

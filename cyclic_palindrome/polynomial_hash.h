@@ -39,7 +39,7 @@ struct Hash64 {
 
 // Modulo HASH_MOD with signed 64-bit intermediates; remainders take the sign
 // of the dividend, so prefix entries may be negative (their residue is what
-// counts, and substring_hash reduces its result into [0, HASH_MOD)).
+// counts, as a substring's hash is its residue in [0, HASH_MOD)).
 struct HashMod {
   using Entry = std::int32_t;
 
