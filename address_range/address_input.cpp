@@ -7,15 +7,16 @@
 #include <string>
 
 #include "platform/invalid_instance.h"
+#include "platform/io_failure.h"
 
 namespace address_range {
 namespace {
 
 // A failed extraction leaves the string as it was, so it is emptied first:
-// an exhausted input gives the empty token.
+// an exhausted input gives the empty token, an unreadable one ends the run.
 void read_token(std::string& token) {
   token.clear();
-  std::cin >> token;
+  if (!(std::cin >> token)) platform::require_readable_input();
 }
 
 std::uint64_t fold_group(std::uint64_t v, std::int32_t g) { return v * 256 + static_cast<std::uint64_t>(g); }

@@ -1,7 +1,5 @@
 #include "address_range/answer_line.h"
 
-#include <iostream>
-
 #include "platform/answer_forms.h"
 
 namespace address_range {
@@ -10,7 +8,7 @@ void write_line_answer(const RangeAnswer& answer) {
   if (answer) {
     platform::write_line_form(*answer);
   } else {
-    std::cout << "-1\n";
+    platform::write_text_form("-1\n");
   }
 }
 

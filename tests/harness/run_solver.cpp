@@ -43,6 +43,11 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
   make_pipe(out_pipe);
   make_pipe(err_pipe);
 
+  if (options.stdin_runs_dry) {
+    if (write(in_pipe[1], input.data(), input.size()) != static_cast<ssize_t>(input.size())) fail("write");
+    if (fcntl(in_pipe[0], F_SETFL, fcntl(in_pipe[0], F_GETFL) | O_NONBLOCK) != 0) fail("fcntl");
+  }
+
   const pid_t pid = fork();
   if (pid < 0) fail("fork");
   if (pid == 0) {
@@ -58,8 +63,26 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
       const rlimit cap{*options.address_space_limit, *options.address_space_limit};
       if (setrlimit(RLIMIT_AS, &cap) != 0) _exit(126);
     }
-    dup2(in_pipe[0], STDIN_FILENO);
-    dup2(out_pipe[1], STDOUT_FILENO);
+    if (options.stdin_path) {
+      const int fd = open(options.stdin_path->c_str(), O_RDONLY);
+      if (fd < 0 || dup2(fd, STDIN_FILENO) < 0) _exit(126);
+    } else {
+      dup2(in_pipe[0], STDIN_FILENO);
+    }
+    switch (options.stdout_setup) {
+      case RunOptions::Stdout::captured:
+      case RunOptions::Stdout::reader_gone:
+        dup2(out_pipe[1], STDOUT_FILENO);
+        break;
+      case RunOptions::Stdout::to_path: {
+        const int fd = open(options.stdout_path.c_str(), O_WRONLY);
+        if (fd < 0 || dup2(fd, STDOUT_FILENO) < 0) _exit(126);
+        break;
+      }
+      case RunOptions::Stdout::closed:
+        close(STDOUT_FILENO);
+        break;
+    }
     dup2(err_pipe[1], STDERR_FILENO);
     char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
     execv(path.c_str(), argv);
@@ -68,17 +91,25 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
   close(in_pipe[0]);
   close(out_pipe[1]);
   close(err_pipe[1]);
+  int open_outputs = 2;
+  if (options.stdout_setup == RunOptions::Stdout::reader_gone) {
+    // The solver only writes once it has read its input, which comes later.
+    close(out_pipe[0]);
+    out_pipe[0] = -1;
+    --open_outputs;
+  }
 
   RunResult result;
   int in_fd = in_pipe[1];
   // Never block on a full input pipe while the solver waits for us to read.
   fcntl(in_fd, F_SETFL, fcntl(in_fd, F_GETFL) | O_NONBLOCK);
   size_t written = 0;
-  if (input.empty()) {
-    close(in_fd);
+  // The writer that stays, closed once the solver has ended.
+  const int dry_writer = options.stdin_runs_dry ? in_fd : -1;
+  if (input.empty() || options.stdin_path || options.stdin_runs_dry) {
+    if (dry_writer < 0) close(in_fd);
     in_fd = -1;
   }
-  int open_outputs = 2;
   char buffer[65536];
   while (open_outputs > 0 || in_fd >= 0) {
     pollfd fds[3] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}, {in_fd, POLLOUT, 0}};
@@ -111,6 +142,7 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
   while (waitpid(pid, &status, 0) < 0) {
     if (errno != EINTR) fail("waitpid");
   }
+  if (dry_writer >= 0) close(dry_writer);
   if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
   if (WIFSIGNALED(status)) result.term_signal = WTERMSIG(status);
   return result;

@@ -16,6 +16,18 @@ struct RunOptions {
   // beyond it fails. Not applied in the sanitizer configuration, whose shadow
   // memory alone reserves far more address space than any such cap.
   std::optional<rlim_t> address_space_limit = std::nullopt;
+  // Standard input opened from this path instead of being fed `input`.
+  std::optional<std::string> stdin_path = std::nullopt;
+  // Standard input a non-blocking pipe that holds `input` (under 64 KB)
+  // while its writer stays and writes no more: once `input` is read, every
+  // read fails with EAGAIN.
+  bool stdin_runs_dry = false;
+  // Where standard output goes: captured in RunResult::out; opened from
+  // stdout_path; closed (as a shell's >&- does); or a pipe whose reader has
+  // gone before the solver writes.
+  enum class Stdout { captured, to_path, closed, reader_gone };
+  Stdout stdout_setup = Stdout::captured;
+  std::string stdout_path = {};
 };
 
 // Whether address_space_limit takes effect in this build.
@@ -45,7 +57,8 @@ inline const RunOptions kCappedShortInput{.stack_soft_limit = rlim_t{256} << 20,
 std::string solver_path(std::string_view program);
 
 // Starts the solver with no arguments, feeds it `input` on standard input
-// (then end of input) and waits for it to end.
+// (then end of input) and waits for it to end. Standard output is captured
+// unless `options` sends it elsewhere.
 RunResult run_solver(std::string_view program, std::string_view input, const RunOptions& options = {});
 
 }  // namespace harness
