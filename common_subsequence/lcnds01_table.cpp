@@ -15,7 +15,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
+// A build that asks for the plain paths runs the plain loops on every target.
+#if defined(__SSE2__) && !defined(SOLVERS_PLAIN_PATHS)
+#define SOLVERS_SSE2_LOOPS 1
 #include <emmintrin.h>
 #endif
 
@@ -62,7 +64,7 @@ Entry plus(Entry x, Entry y) { return static_cast<Entry>(x + y); }
   for (std::size_t j = 1; j <= m; ++j) out[j] = std::max(stay[j], shifted[j - 1]);
 }
 
-#if defined(__SSE2__)
+#if defined(SOLVERS_SSE2_LOOPS)
 __m128i load(const Entry* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 void store(Entry* at, __m128i x) { _mm_storeu_si128(reinterpret_cast<__m128i*>(at), x); }
 
@@ -93,7 +95,7 @@ void shifted_maximum_sse2(Entry* out, const Entry* stay, const Entry* shifted, s
 
 void prefix_maximum(Entry* out, const Entry* stay, const Entry* shifted, const Entry* also, const Entry* step,
                     std::size_t m) {
-#if defined(__SSE2__)
+#if defined(SOLVERS_SSE2_LOOPS)
   prefix_maximum_sse2(out, stay, shifted, also, step, m);
 #else
   prefix_maximum_plain(out, stay, shifted, also, step, m);
@@ -101,7 +103,7 @@ void prefix_maximum(Entry* out, const Entry* stay, const Entry* shifted, const E
 }
 
 void shifted_maximum(Entry* out, const Entry* stay, const Entry* shifted, std::size_t m) {
-#if defined(__SSE2__)
+#if defined(SOLVERS_SSE2_LOOPS)
   shifted_maximum_sse2(out, stay, shifted, m);
 #else
   shifted_maximum_plain(out, stay, shifted, m);

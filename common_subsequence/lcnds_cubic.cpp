@@ -12,7 +12,9 @@
 #include <cstdint>
 #include <vector>
 
-#if defined(__SSE2__)
+// A build that asks for the plain paths runs the plain loops on every target.
+#if defined(__SSE2__) && !defined(SOLVERS_PLAIN_PATHS)
+#define SOLVERS_SSE2_LOOPS 1
 #include <emmintrin.h>
 #endif
 
@@ -48,7 +50,7 @@ constexpr std::size_t kFront = kBlock;
   return greatest;
 }
 
-#if defined(__SSE2__)
+#if defined(SOLVERS_SSE2_LOOPS)
 // As greatest_entry_plain, a block of 32 rows (four times eight entries) per
 // step; a block reaching below row 0 reads the front slots, which change no
 // maximum. Whether `bound` is met is tested once per block.
@@ -75,7 +77,7 @@ Entry greatest_entry_sse2(const Entry* entry, const Rank* rank, int i, Rank r, E
 #endif
 
 Entry greatest_entry(const Entry* entry, const Rank* rank, int i, Rank r, Entry bound) {
-#if defined(__SSE2__)
+#if defined(SOLVERS_SSE2_LOOPS)
   return greatest_entry_sse2(entry, rank, i, r, bound);
 #else
   return greatest_entry_plain(entry, rank, i, r, bound);

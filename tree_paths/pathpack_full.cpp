@@ -19,6 +19,14 @@ namespace {
 // total that the sentinel-tested merges keep is exactly the best one.
 constexpr int kExactTotalsUpTo = 465661287;
 
+// A build that asks for the plain paths takes the sentinel-tested merges at
+// every n, so that the path the largest trees take is tested on small ones.
+#if defined(SOLVERS_PLAIN_PATHS)
+constexpr bool kUntestedMergesAllowed = false;
+#else
+constexpr bool kUntestedMergesAllowed = true;
+#endif
+
 // The merges without sentinel tests, over rows of min(K, size - 1) + 1
 // entries: a part of s vertices has every total from 0 to s-1 completed paths
 // in its free state, and every child hands up every total from 0 to its size
@@ -120,7 +128,7 @@ class UntestedMerges {
 
 std::int64_t full_answer() {
   if (const std::optional<std::int64_t> fixed = answer_without_rows()) return *fixed;
-  if (n <= kExactTotalsUpTo) {
+  if (kUntestedMergesAllowed && n <= kExactTotalsUpTo) {
     UntestedMerges merges;
     return solve_children_first(merges);
   }
