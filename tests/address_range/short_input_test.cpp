@@ -22,10 +22,25 @@ struct ShortInput {
   std::string what;
 };
 
+// The addresses 0 .. count - 1, each after a space.
+std::string ascending_addresses(int count) {
+  std::string text;
+  for (int v = 0; v < count; ++v) {
+    text += ' ';
+    text += std::to_string(v);
+  }
+  return text;
+}
+
 // Counts up to the largest the list can hold, on inputs that stop early or
 // hold a bad token: the conversion ends the run, as without the cap.
 TEST(ShortInput, HugeCountEndsAtTheConversionUnderTheCap) {
+  // One address past the first room the list takes: it grows by doubling,
+  // not to the announced 2^26 entries, which would fill the whole cap.
+  const std::string past_first_room = "67108864 1" + ascending_addresses(4097);
   const ShortInput cases[] = {
+      {past_first_room, "std::invalid_argument", "stoi"},
+      {past_first_room + " 1..2", "std::invalid_argument", "stoi"},
       {"100000000 1 1.2.3.4", "std::invalid_argument", "stoi"},
       {"536870911 1 1.2.3.4", "std::invalid_argument", "stoi"},
       {"536870911 1", "std::invalid_argument", "stoi"},

@@ -44,10 +44,13 @@ TEST(SubtaskChecks, InsideAndOutsideTheLimits) {
       {"zorv_vesk_subtask2", "0 8 0 255.255.255.255.255.255.255", line(0xffffffffffffffULL - 1)},
       {"zorv_vesk_subtask2", "0 8 0 1.0.0.0.0.0.0.0", ""},
       {"zorv_vesk_subtask2", "0 9 1 5", ""},
+      // p is 0 there, not 1: a range of one address fails as well.
+      {"zorv_vesk_subtask2", "0 9 5 5", ""},
       {"zorv_vesk_subtask2", "0 2147483647 1 5", ""},
       {"zorv_vesk_subtask3", "0 10 1 5", "3\n"},
       {"zorv_vesk_subtask3", "0 10 0 1.0.0.0.0.0.0.0", ""},
       {"zorv_vesk_subtask3", "0 11 1 5", ""},
+      {"zorv_vesk_subtask3", "0 11 5 5", ""},
       {"zorv_vesk_subtask3", "0 2147483647 5 5", ""},
   };
   for (const SubtaskCase& c : cases) {
