@@ -37,6 +37,9 @@ TEST(AddressReader, FoldsGroupsBase256InEveryProgram) {
                               // The longest run of digits, however many leading zeros.
                               {"00000000000000000000000000007", 7},
                               {"-00000000000000000002147483648", kTop - 2147483647},
+                              // The bytes just below and above the digits end the run.
+                              {"5/", 5},
+                              {"5:", 5},
                               // Whatever follows the digits is ignored, null characters too.
                               {"+0.1\xff", 1},
                               {"1.2\0003"s, 258}};

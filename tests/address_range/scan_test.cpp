@@ -24,6 +24,7 @@ TEST(SortedScan, EdgeCases) {
                      {"2 1 2 4 1 5", "-1"},
                      {"3 1 1 2 3 1 3", "-1"},
                      {"2 1 3 3 1 6", "2"},  // the repeat is subtracted twice; exact answer 3
+                     {"3 1 2 2 4 1 5", "-1"},  // the repeat lies below the candidate: no gap
                      {"2 1 9 1 1 9", "5"},
                      {"0 1 0 255.255.255.255.255.255.255.255", std::to_string(kTop - 1)},
                      {"1 1 18446744073709551615 18446744073709551613 18446744073709551615", "0"},
@@ -54,6 +55,7 @@ TEST(SortedScan, CountIsTheLow32BitsOfNAsSigned) {
                                          {"4294967295 1 5 7", "1"},            // count -1
                                          {"-1 1 5 7", "1"},                    // 2^64 - 1, count -1
                                          {"4294967297 1 6 5 7", "-1"},         // count 1
+                                         {"4294967297 1 6 5 8", "1"},          // count 1, 6 used
                                          {"2147483648 1 5 7", "1"},            // count -2^31
                                          {"0 18446744073709551615 5 7", "1"},  // x is not used
                                      });

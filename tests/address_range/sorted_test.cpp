@@ -43,6 +43,7 @@ TEST(SortedGapSearch, EdgeCases) {
       {"0 1 1.0.0 9.0.0", line((1u << 19) - 1)},
       {"1 1 5.0.0 1.0.0 9.0.0", line((1u << 19) - 2)},
       {"2 1 5.0.0 5.0.0 1.0.0 9.0.0", line((1u << 19) - 3)},
+      {"2 1 1.0.0 9.0.0 1.0.0 9.0.0", line((1u << 19) - 3)},  // used at both ends
       // Reversed ranges: -1 for ea = eb + 1, else the wrapped count.
       {"0 1 7 5", line(kTop - 2)},
       {"0 1 6 5", kNoPairLine},
