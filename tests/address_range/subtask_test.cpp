@@ -33,9 +33,11 @@ TEST(SubtaskChecks, InsideAndOutsideTheLimits) {
       {"zorv_vesk_subtask2", "0 -7 0 -1", line(kTop - 1)},
       {"zorv_vesk_subtask2", "0 4 1.2.3.4 1.2.4.9", "260\n"},
       {"zorv_vesk_subtask2", "0 4 1.2.3.4 2.0.0.0", ""},
+      {"zorv_vesk_subtask2", "0 2 2.0 1.5", ""},  // reversed across blocks
       {"zorv_vesk_subtask2", "2 2 1.1 1.2 1.0 1.9", "6\n"},
       {"zorv_vesk_subtask3", "0 4 1.2.3.4 1.2.3.9", "4\n"},
       {"zorv_vesk_subtask3", "0 4 1.2.3.4 1.2.4.9", ""},
+      {"zorv_vesk_subtask3", "0 4 1.2.4.0 1.2.3.9", ""},
       {"zorv_vesk_subtask3", "0 2 1.5 2.0", "250\n"},
       {"zorv_vesk_subtask3", "0 3 0 -1", line(kTop - 1)},
       {"zorv_vesk_subtask3", "2 2 1.1 1.2 1.0 1.9", "6\n"},
