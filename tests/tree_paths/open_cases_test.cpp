@@ -38,9 +38,11 @@ TEST(OpenCases, MalformedInstancesAreRejectedByEverySolver) {
   }
 }
 
-// Which fault of an instance is reported: the first that the edges read so
-// far show, a cycle among them before a later bad token or vertex.
-TEST(OpenCases, TheFirstFaultOfTheEdgesIsReported) {
+// Which fault of an instance is reported: n and K are both read before n is
+// judged, and both ends of an edge before either is; of the edges, the first
+// fault that those read so far show, a cycle among them before a later bad
+// token or vertex.
+TEST(OpenCases, TheFirstFaultIsReported) {
   const std::string notATree = "invalid instance: edges do not form a tree\n";
   const std::string outside = "invalid instance: edge names a vertex outside 1..n\n";
   const std::string badToken = "invalid instance: input ends early or holds a token that is not a 32-bit integer\n";
@@ -55,6 +57,17 @@ TEST(OpenCases, TheFirstFaultOfTheEdgesIsReported) {
       {"4 1\n1 2 3 4\n1 2\n2 3\n0 4\n", outside},
       {"4 1\n1 2 3 4\n1 2\n2 x\n2 1\n", badToken},     // no number before the repeated edge
       {"4 1\n1 2 3 4\n1 2\n2 3\n", badToken},
+      {"4 1\n1 2 3 4\n1 2\n5 3\n2 4\n", outside},  // a first end beyond n
+      {"4 1\n1 2 3 4\n1 2\n2 3\n5\n", badToken},   // a first end beyond n, then the input ends
+      {"4 1\n1 2 3 4\n1 2\n0 x\n", badToken},      // vertex 0, then no number
+      {"3 1\n1 2 3\n1 0\n2 3\n", outside},         // vertex 0 as the second end
+      {"3 1\n1 2 3\n1 -1\n2 3\n", outside},        // a negative second end
+      {"-1\n", badToken},                          // a negative n, then the input ends
+      {"-1 x\n", badToken},                        // a negative n, then no number
+      {"-3 2147483648\n", badToken},               // a negative n, then a K beyond 32 bits
+      {"0\n", badToken},                           // n = 0, then the input ends
+      {"-4294967297 0\n", badToken},               // an n beyond 32 bits whose low 32 bits read -1
+      {"1 2147483648\n5\n", badToken},             // a K beyond 32 bits
   };
   for (const std::string& program : kAllSolvers) {
     for (const auto& [input, message] : cases) {
@@ -82,7 +95,8 @@ TEST(OpenCases, EmptyAndNegativeCounts) {
       {"pathpack_search", {{"0 0\n", "0\n"}, {"0 1\n", kNone}, {"0 -1\n", kNone}, {"-1 0\n", ""}, {negativeK, kNone}}},
       // A negative K lets every path set count: vertices 1 and 3 alone.
       {"pathpack_search_atmost",
-       {{"0 0\n", "0\n"}, {"0 1\n", "0\n"}, {"0 -1\n", "0\n"}, {"-1 0\n", ""}, {negativeK, "6\n"}}},
+       {{"0 0\n", "0\n"}, {"0 1\n", "0\n"}, {"0 -1\n", "0\n"}, {"-1 0\n", ""}, {negativeK, "6\n"},
+        {"4 -2147483648\n1 -1 1 1\n1 2\n1 3\n1 4\n", "3\n"}}},
       {"pathpack_search_long",
        {{"0 0\n", "0\n"}, {"0 1\n", kNone}, {"0 -1\n", kNone}, {"-1 0\n", ""}, {negativeK, kNone}}},
       // K > n has no selection: NEG_INF, however large K is; K <= 0 takes no step.
@@ -130,6 +144,7 @@ TEST(OpenCases, MorePathsThanVerticesAnsweredWithoutTables) {
       "3 2147483647\n1 2 3\n1 2\n",        // an edge missing
       "3 2147483647\n1 2 3\n1 2\n2 1\n",  // a repeated edge
       "2 2147483647\n1 2\n1 3\n",          // a vertex beyond n
+      "2000000000 2147483647\n5\n",       // a huge n: refused before anything of size n is made
   };
   for (const std::string program : {"pathpack_full", "pathpack_full_slow"}) {
     for (const std::string& input : answered) {

@@ -63,7 +63,10 @@ TEST(Stack, RecursingProgramsRaiseASmallSoftLimit) {
   for (int v = 1; v < n; ++v) path.edges.emplace_back(v, v + 1);
   const harness::RunOptions smallSoftStack{.stack_soft_limit = rlim_t{64} << 10};
   // The parent table is filled from every root before any path is chosen.
-  EXPECT_TRUE(harness::Answered(harness::run_solver("pathpack_search", instance_text(path, 0), smallSoftStack), "0\n"));
+  for (const std::string program : {"pathpack_search", "pathpack_search_atmost", "pathpack_search_long"}) {
+    SCOPED_TRACE(program);
+    EXPECT_TRUE(harness::Answered(harness::run_solver(program, instance_text(path, 0), smallSoftStack), "0\n"));
+  }
   EXPECT_TRUE(harness::Answered(harness::run_solver("pathpack_greedy", instance_text(path, 1), smallSoftStack),
                                 answer_line(n)));
 }
