@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -54,13 +55,18 @@ TEST(Stack, DeepPathWithinAHardShellLimit) {
   }
 }
 
+Tree path_of_ones(int n) {
+  Tree path;
+  path.values.assign(static_cast<std::size_t>(n), 1);
+  for (int v = 1; v < n; ++v) path.edges.emplace_back(v, v + 1);
+  return path;
+}
+
 // The programs whose traversals recurse once per vertex raise a soft limit
-// far below what a 3000-vertex path needs, so the path runs to its answer.
+// far below what a long path needs, so the path runs to its answer.
 TEST(Stack, RecursingProgramsRaiseASmallSoftLimit) {
   constexpr int n = 3000;
-  Tree path;
-  path.values.assign(n, 1);
-  for (int v = 1; v < n; ++v) path.edges.emplace_back(v, v + 1);
+  const Tree path = path_of_ones(n);
   const harness::RunOptions smallSoftStack{.stack_soft_limit = rlim_t{64} << 10};
   // The parent table is filled from every root before any path is chosen.
   for (const std::string program : {"pathpack_search", "pathpack_search_atmost", "pathpack_search_long"}) {
@@ -69,6 +75,14 @@ TEST(Stack, RecursingProgramsRaiseASmallSoftLimit) {
   }
   EXPECT_TRUE(harness::Answered(harness::run_solver("pathpack_greedy", instance_text(path, 1), smallSoftStack),
                                 answer_line(n)));
+  // The pair and endpoint enumerations take n^3 steps on a path: a shorter
+  // one under a smaller limit, which its recursion still outgrows.
+  const harness::RunOptions tinySoftStack{.stack_soft_limit = rlim_t{16} << 10};
+  for (const std::string program : {"pathpack_pairs", "pathpack_enum"}) {
+    SCOPED_TRACE(program);
+    EXPECT_TRUE(harness::Answered(harness::run_solver(program, instance_text(path_of_ones(400), 1), tinySoftStack),
+                                  "400\n"));
+  }
 }
 
 TEST(Stack, SmallInstanceUnderAHardLimit) {
