@@ -4,7 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #include "cyclic_palindrome/doubled_string.h"
 
@@ -13,10 +13,18 @@ namespace {
 
 constexpr int kWord = 8;
 
+// The word compare below assumes little-endian loads; elsewhere, and in the
+// plain build that the tests run it in, the byte loop stands in for it.
+#if defined(SOLVERS_PLAIN_PATHS)
+constexpr bool kWordCompare = false;
+#else
+constexpr bool kWordCompare = std::endian::native == std::endian::little;
+#endif
+
 // Where t[left - j] and t[right + j] first differ for j = 0 .. 7, or 8 when
 // they never do. Precondition: left >= 7, right + 8 <= |t|.
 int word_match(const char* t, int left, int right) {
-  if constexpr (std::endian::native == std::endian::little) {
+  if constexpr (kWordCompare) {
     // Byte j of `ahead` is t[right + j]; after the swap, byte j of `behind`
     // is t[left - j].
     std::uint64_t ahead = 0;
@@ -46,66 +54,90 @@ int matching_run(const char* t, int left, int right, int limit) {
   return run;
 }
 
-// The final count at a centre whose steps compare t[i - k] with
-// t[i + k + kEven] for k = 0, 1, ... while both lie inside t. It is the same
-// whatever true lower bound the steps start from: the window's, or 8 once
-// the first eight steps are seen to succeed. Most palindromes end within
-// eight steps, and that first look does not wait for the window, which the
-// previous centre may just have moved.
+// One pass over the centres i = 1 .. m - 1 - kEven, whose steps compare
+// t[i - k] with t[i + k + kEven]; stores every final count and returns the
+// largest. Precondition: m >= 2 + kEven, `counts` has m entries.
+//
+// A centre inside the window takes its mirror's count when that stops short
+// of the window's edge or passes it (the window is a maximal palindrome, so
+// the count is then the mirror's or the room left), and expands only when it
+// reaches the edge exactly. Elsewhere a first look at the eight nearest
+// pairs settles most centres; a run of such looks waits on nothing, since
+// the window moves only at centres that expand. A window that is not the
+// furthest-reaching one is still a maximal palindrome, and a centre past it
+// expands from eight, beyond every reach the looks found, so the pass stays
+// linear.
 template <int kEven>
-int final_count(const char* t, int m, int i, int left, int right, std::span<const int> count) {
-  const int first_limit = std::min(i + 1, m - i - kEven);
-  int k = 0;
-  if (first_limit >= kWord) {
-    k = word_match(t, i, i + kEven);
-    if (k < kWord) return k;
+int largest_count(const char* t, int m, int* counts) {
+  // Entry 0 is read as a mirror but its centre is never visited: it gets the
+  // count that the mirror rule needs.
+  counts[0] = kEven == 0 ? 1 : static_cast<int>(t[0] == t[1]);
+  int largest = 0;
+  int centre2 = 0;  // twice the window's centre, so the mirror of i is centre2 - i
+  int right = 0;
+  const int end = m - kEven;
+  const int look_from = kWord - 1;
+  const int look_to = m - kWord - kEven;
+  int i = 1;
+  while (i < end) {
+    int k = 0;
+    if (i < right) {
+      const int mirrored = counts[centre2 - i];
+      const int room = right - i;
+      if (mirrored != room) {
+        k = std::min(mirrored, room);
+        counts[i] = k;
+        largest = std::max(largest, k);
+        ++i;
+        continue;
+      }
+      k = room;
+    } else if (i >= look_from && i <= look_to) {
+      for (;;) {
+        k = word_match(t, i, i + kEven);
+        if (k == kWord) break;
+        counts[i] = k;
+        largest = std::max(largest, k);
+        if (++i > look_to) break;
+      }
+      if (k < kWord) continue;
+    }
+    k += matching_run(t, i - k, i + k + kEven, std::min(i - k + 1, m - i - k - kEven));
+    counts[i] = k;
+    largest = std::max(largest, k);
+    if (i + k > right) {
+      centre2 = 2 * i;
+      right = i + k;
+    }
+    ++i;
   }
-  // Inside the window the mirror image of i carries over, as far as the
-  // window reaches.
-  if (i < right) k = std::max(k, std::min(right - i, count[static_cast<std::size_t>(left + right - i - kEven)]));
-  return k + matching_run(t, i - k, i + k + kEven, std::min(i - k + 1, m - i - k - kEven));
+  return largest;
 }
 
 }  // namespace
 
+// Within one parity the fitted length grows with k, so the largest count
+// decides what a pass adds to ans.
 int odd_pass(const std::string& t, int n, int ans, std::span<int> count) {
   const int m = length_of(t);
-  int left = 0;
-  int right = 0;
-  for (int i = 1; i < m; ++i) {
-    const int k = final_count<0>(t.data(), m, i, left, right, count);
-    count[static_cast<std::size_t>(i)] = k;
-    ans = std::max(ans, fit_to_length(2 * k - 1, n));
-    if (i + k > right) {
-      left = i - k;
-      right = i + k;
-    }
-  }
-  return ans;
+  if (m < 2) return ans;
+  return std::max(ans, fit_to_length(2 * largest_count<0>(t.data(), m, count.data()) - 1, n));
 }
 
 int even_pass(const std::string& t, int n, int ans, std::span<int> count) {
   const int m = length_of(t);
-  int left = 0;
-  int right = 0;
-  for (int i = 1; i < m - 1; ++i) {
-    const int k = final_count<1>(t.data(), m, i, left, right, count);
-    count[static_cast<std::size_t>(i)] = k;
-    ans = std::max(ans, fit_to_length(2 * k, n));
-    if (i + k > right) {
-      left = i - k + 1;
-      right = i + k;
-    }
-  }
-  return ans;
+  if (m < 3) return ans;
+  return std::max(ans, fit_to_length(2 * largest_count<1>(t.data(), m, count.data()), n));
 }
 
 int manacher_answer(Passes passes) {
   const DoubledToken token = read_doubled_token();
-  std::vector<int> count(token.t.size(), 0);
+  // A pass reads only entries it has written, so the array starts unfilled.
+  const auto count = std::make_unique_for_overwrite<int[]>(token.t.size());
+  const std::span<int> counts(count.get(), token.t.size());
   int ans = 1;
-  if (passes != Passes::even) ans = odd_pass(token.t, token.n, ans, count);
-  if (passes != Passes::odd) ans = even_pass(token.t, token.n, ans, count);
+  if (passes != Passes::even) ans = odd_pass(token.t, token.n, ans, counts);
+  if (passes != Passes::odd) ans = even_pass(token.t, token.n, ans, counts);
   return ans;
 }
 

@@ -6,15 +6,15 @@
 // Manacher's two passes over the doubled string t. Each returns the larger
 // of ans and every fitted length it finds. Precondition: |t| = 2n.
 //
-// `count` is the pass's array of m entries. A pass reads only the entries it
-// has written itself and entry 0, which no pass writes, so one array holding
-// 0 in entry 0 serves both passes, one after the other.
+// `count` is the pass's array of m entries, in any state on entry: a pass
+// reads only the entries it has written itself, so one array serves both
+// passes, one after the other.
 namespace cycpal {
 
-// Maximal odd palindromes at positions 1 .. m-1; window ends exclusive.
+// Maximal odd palindromes at positions 1 .. m-1.
 int odd_pass(const std::string& t, int n, int ans, std::span<int> count);
 
-// Maximal even palindromes at the gaps after positions 1 .. m-2; window ends inclusive.
+// Maximal even palindromes at the gaps after positions 1 .. m-2.
 int even_pass(const std::string& t, int n, int ans, std::span<int> count);
 
 enum class Passes { odd, even, odd_then_even };
