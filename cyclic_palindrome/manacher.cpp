@@ -61,7 +61,8 @@ int matching_run(const char* t, int left, int right, int limit) {
 // A centre inside the window takes its mirror's count when that stops short
 // of the window's edge or passes it (the window is a maximal palindrome, so
 // the count is then the mirror's or the room left), and expands only when it
-// reaches the edge exactly. Elsewhere a first look at the eight nearest
+// reaches the edge exactly; such centres come in runs, served by a loop of
+// their own. Elsewhere a first look at the eight nearest
 // pairs settles most centres; a run of such looks waits on nothing, since
 // the window moves only at centres that expand. A window that is not the
 // furthest-reaching one is still a maximal palindrome, and a centre past it
@@ -82,16 +83,17 @@ int largest_count(const char* t, int m, int* counts) {
   while (i < end) {
     int k = 0;
     if (i < right) {
-      const int mirrored = counts[centre2 - i];
-      const int room = right - i;
-      if (mirrored != room) {
+      for (;;) {
+        const int mirrored = counts[centre2 - i];
+        const int room = right - i;
+        if (mirrored == room) break;
         k = std::min(mirrored, room);
         counts[i] = k;
         largest = std::max(largest, k);
-        ++i;
-        continue;
+        if (++i == right) break;
       }
-      k = room;
+      if (i == right) continue;
+      k = right - i;
     } else if (i >= look_from && i <= look_to) {
       for (;;) {
         k = word_match(t, i, i + kEven);
