@@ -74,7 +74,9 @@ int largest_count(const char* t, int m, int* counts) {
   // count that the mirror rule needs.
   counts[0] = kEven == 0 ? 1 : static_cast<int>(t[0] == t[1]);
   int largest = 0;
-  int centre2 = 0;  // twice the window's centre, so the mirror of i is centre2 - i
+  // The window's centre; the mirror of i is centre - (i - centre), which
+  // unlike 2 * centre - i cannot overflow.
+  int centre = 0;
   int right = 0;
   const int end = m - kEven;
   const int look_from = kWord - 1;
@@ -84,7 +86,7 @@ int largest_count(const char* t, int m, int* counts) {
     int k = 0;
     if (i < right) {
       for (;;) {
-        const int mirrored = counts[centre2 - i];
+        const int mirrored = counts[centre - (i - centre)];
         const int room = right - i;
         if (mirrored == room) break;
         k = std::min(mirrored, room);
@@ -108,7 +110,7 @@ int largest_count(const char* t, int m, int* counts) {
     counts[i] = k;
     largest = std::max(largest, k);
     if (i + k > right) {
-      centre2 = 2 * i;
+      centre = i;
       right = i + k;
     }
     ++i;
