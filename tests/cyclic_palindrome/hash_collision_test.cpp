@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <ostream>
 #include <string>
@@ -17,12 +18,22 @@ std::string thue_morse(std::size_t length, char even, char odd) {
   return w;
 }
 
+// c, d, ..., z, c, ... with `first` letters skipped.
+std::string letters(std::size_t length, std::size_t first) {
+  std::string w;
+  for (std::size_t k = first; w.size() < length; ++k) w += static_cast<char>('c' + k % 24);
+  return w;
+}
+
 // `core` followed by c, d, ..., z, c, ... up to n bytes: no letter of the tail
 // repeats within 24 places, so the tail adds no palindrome longer than one
 // byte and cannot extend one of the core.
 std::string padded(const std::string& core, std::size_t n) {
-  std::string w = core;
-  for (std::size_t k = 0; w.size() < n; ++k) w += static_cast<char>('c' + k % 24);
+  return core.size() < n ? core + letters(n - core.size(), 0) : core;
+}
+
+std::string reversed(std::string w) {
+  std::reverse(w.begin(), w.end());
   return w;
 }
 
@@ -80,6 +91,28 @@ TEST(ModularCollision, MirroredPairsMakeHashModPrintTheWholeLength) {
                                     {"cycpal_naive", 8}, {"cycpal_manacher", 8}});
 }
 
+// Found by the same search, with the pairs (a, b) or (b, a) in the outer
+// twenty mirrored pairs and (a, byte 225) or (byte 225, a) in the inner
+// twenty: byte 225 counts as -31, so an inner pair weighs 128 or -128. Taken
+// as 225 it would weigh -128 or 128, and the token would no longer hash as
+// its reverse. 'E' stands for byte 225. Exact answer 17.
+TEST(ModularCollision, CharactersCountAsSignedBytes) {
+  std::string token = "babbabaabbbaaaabbaaaEaaaaaEaaaEEEEEEEEEEaaaaaaaaaaaEEEaEEEEEabbbaabbbbaaabbabaaba";
+  std::replace(token.begin(), token.end(), 'E', '\xe1');
+  expect_answers(token, {{"cycpal_hash_mod", 81}, {"cycpal_hash64", 17}, {"cycpal_hash64_capped", 17},
+                         {"cycpal_naive", 17}, {"cycpal_manacher", 17}});
+}
+
+// A token whose hash modulo 1000000007 is 0, its reverse's not (found by a
+// meet-in-the-middle over which positions hold b). The probe of the whole of
+// t at the gap after n - 1 compares the hash of t, also 0, with that of t
+// read backwards, the full backward prefix: only a zero taken in its place
+// would let it pass. Exact answer 28.
+TEST(ModularCollision, ZeroHashOfTheTokenFoolsNoProbe) {
+  expect_answers("abbaaababbbbaabbbaabababaaabbaaaaaaaaaaa",
+                 {{"cycpal_hash_mod", 28}, {"cycpal_hash64", 28}, {"cycpal_manacher", 28}});
+}
+
 // The starting bound of each search decides whether a colliding string is
 // ever probed. Each token is a colliding string C of radius r (r characters
 // on each side of the odd centre, or half-length r at the even centre) at its
@@ -127,5 +160,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ProbePin{"CappedOdd", padded(kV + "c" + kV, 2050), "cycpal_hash64_capped", 1025, 256},
                       ProbePin{"CappedEven", padded(kV + kV, 2046), "cycpal_hash64_capped", 1024, 768}),
     [](const ::testing::TestParamInfo<ProbePin>& row) { return row.param.name; });
+
+// Only the whole of t = s s collides. With U the Thue-Morse word of length
+// 2^7 over a and b, whose reverse is its complement, the hashes modulo 2^64
+// of U and of its reverse differ by 2^46 times an odd number. Each step
+// Y g Y below (g a palindrome) multiplies the difference by 239^(|Y| + |g|)
+// + 1, which holds 2^4 for an odd exponent and 2^1 for an even one: s and
+// its reverse differ by 2^63 times an odd number, and t = s s, one factor
+// 239^n + 1 more, agrees with its reverse. The even probe of half-length n at
+// the gap after n - 1, the first probe of that search, compares all of t and
+// alone gives n. Exact answer 192.
+TEST(ThueMorse, WholeDoubledStringCollidesAtTheFirstCentreThatReachesIt) {
+  const std::string u = thue_morse(128, 'a', 'b');
+  const std::string y1 = u + "c" + u;
+  const std::string y2 = y1 + y1;
+  const std::string y3 = y2 + "c" + y2;
+  const std::string y4 = y3 + y3;
+  const std::string token = y4 + "cc" + y4;
+  ASSERT_EQ(token.size(), 4118u);
+  expect_answers(token, {{"cycpal_hash64", 4118}, {"cycpal_hash_mod", 192}, {"cycpal_hash64_capped", 192},
+                         {"cycpal_manacher", 192}});
+}
+
+// The capped even search at the gap between kV kV, for the token reverse(Q)
+// kV kV Q without the last byte of Q (Q: 511 letters, n = 2045): the right
+// half kV Q against the left half read backwards, reverse(kV) Q, collides
+// at every half-length from 512 up to the cap, 1023, which the search
+// reaches. That length 2046 is above n and is dropped; fitted it would give
+// n - 1. Exact answer 1021, around the last byte of Q.
+TEST(ThueMorse, CappedEvenLengthAboveTheTokenIsDropped) {
+  const std::string q = letters(511, 0);
+  const std::string token = reversed(q) + kV + kV + q.substr(0, 510);
+  ASSERT_EQ(token.size(), 2045u);
+  expect_answers(token, {{"cycpal_hash64_capped", 1021}, {"cycpal_hash64", 2045}, {"cycpal_hash_mod", 1021},
+                         {"cycpal_manacher", 1021}});
+}
+
+// A capped search whose last probe reads the backward prefix hash of all of
+// t. The right half X = kV F kV G and the left half read backwards
+// Y = W F W G (W = reverse(kV), F and G letters) agree in their hashes at
+// every length from 512 to 1024 and from 1536 to 2047, and nowhere between.
+// With Y reversed at the start of t, the even search at the gap after 2046
+// starts at hi = 2048, probes 1024, 1536, 1792, ... 2047 and passes each: its
+// last probe compares the whole of t[0 .. 2046]. The search at the same gap
+// one period later starts at the cap 2324, probes 1162, which fails, and
+// ends at 1024. Exact answer 768.
+TEST(ThueMorse, CappedSearchReachingTheStartOfTheDoubledString) {
+  const std::string w = reversed(kV);
+  const std::string f = letters(512, 0);
+  const std::string g = letters(511, 512);
+  const std::string token = padded(reversed(w + f + w + g) + kV + f + kV + g, 4646);
+  expect_answers(token, {{"cycpal_hash64_capped", 4094}, {"cycpal_hash64", 2048}, {"cycpal_hash_mod", 768},
+                         {"cycpal_manacher", 768}});
+}
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Printed {
   std::string program;
   int answer;
@@ -61,6 +63,11 @@ TEST(Manacher, PrintsEachPassCombinationsOwnAnswer) {
       {"aba", {3, 2, 3}},    {"aab", {3, 2, 3}},    {"abc", {1, 1, 1}},    {"abab", {3, 1, 3}},
       {"abba", {4, 4, 1}},   {"abcab", {3, 1, 3}},  {"aabaa", {5, 4, 5}},  {"abaaba", {6, 6, 5}},
       {"bbaaba", {4, 4, 3}}, {"aababb", {4, 4, 3}}, {"aaaaaaa", {7, 6, 7}}, {"aaaaaaaa", {8, 8, 7}},
+      // Palindromes that end t with byte 0 just before them, of half-lengths
+      // below and above eight: the zero that ends the string in memory would
+      // extend each by one pair if it were compared.
+      {"x\0abcdefggfedcba"s, {14, 14, 1}},       {"x\0abcdefgfedcba"s, {13, 1, 13}},
+      {"x\0abcdefghijjihgfedcba"s, {20, 20, 1}}, {"x\0abcdefghijkjihgfedcba"s, {21, 1, 21}},
   };
   expect_table(table_of(order, rows));
 }
