@@ -134,10 +134,14 @@ TEST(RandomSampling, PrintsAtLeastOneAndAtMostTheExactAnswer) {
   }
 }
 
-// Tokens on which any drawn centre, or almost any, gives the exact answer.
+// Tokens on which any drawn centre, or a fair share of them, gives the exact
+// answer. In abba it is the even expansions that reach length n; in cbaab
+// only position 5 carries 5, in the second copy of s, and one draw in ten
+// falls there.
 TEST(RandomSampling, PrintsTheAnswerEveryCentreOrMostCentresCarry) {
   const std::vector<std::pair<std::string, std::string>> rows = {
-      {"", "0\n"}, {"a", "1\n"}, {"ab", "1\n"}, {"abc", "1\n"}, {"aa", "2\n"}, {"aba", "3\n"},
+      {"", "0\n"},  {"a", "1\n"},    {"ab", "1\n"},    {"abc", "1\n"},
+      {"aa", "2\n"}, {"aba", "3\n"}, {"abba", "4\n"}, {"cbaab", "5\n"},
   };
   for (const auto& [token, printed] : rows) {
     SCOPED_TRACE("\"" + token + "\"");

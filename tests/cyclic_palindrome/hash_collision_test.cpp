@@ -58,6 +58,21 @@ TEST(ThueMorse, ZeroHashBlockFoolsOnlyTheUncappedHash64) {
                          {"cycpal_naive", 399}, {"cycpal_manacher", 399}});
 }
 
+// Half against half, the zero hash block collides with zero bytes. For the
+// token reverse(Q) 0^512 Z Q and letters up to n = 2797 (Q: 200 letters),
+// the right half Z Q at the gap before Z and the left half read backwards,
+// 0^512 Q, hash alike at every length from 512 to 712, since Z hashes to 0
+// with its bytes counted as 97 and -97 (not as 97 and 159). The cap is 1400,
+// so the capped search at that gap in the second copy of s probes 700 first
+// and climbs to 712: length 1424. Exact answer 512, the zeros.
+TEST(ThueMorse, ZeroHashBlockAgainstZeroBytesFoolsTheCappedHalves) {
+  const std::string q = letters(200, 0);
+  const std::string core = reversed(q) + std::string(512, '\0') + thue_morse(512, '\x61', '\x9f') + q;
+  const std::string token = core + letters(2797 - core.size(), 200);
+  expect_answers(token, {{"cycpal_hash64_capped", 1424}, {"cycpal_hash64", 1424}, {"cycpal_hash_mod", 512},
+                         {"cycpal_manacher", 512}});
+}
+
 // W W cc with W the Thue-Morse word of length 2^11 over a and b: hashes
 // modulo 2^64 collide. Exact answer: three quarters of n - 2.
 TEST(ThueMorse, CollidingHashesRaiseBothHash64Answers) {
@@ -196,22 +211,38 @@ TEST(ThueMorse, CappedEvenLengthAboveTheTokenIsDropped) {
                          {"cycpal_manacher", 1021}});
 }
 
-// A capped search whose last probe reads the backward prefix hash of all of
-// t. The right half X = kV F kV G and the left half read backwards
-// Y = W F W G (W = reverse(kV), F and G letters) agree in their hashes at
-// every length from 512 to 1024 and from 1536 to 2047, and nowhere between.
-// With Y reversed at the start of t, the even search at the gap after 2046
-// starts at hi = 2048, probes 1024, 1536, 1792, ... 2047 and passes each: its
-// last probe compares the whole of t[0 .. 2046]. The search at the same gap
-// one period later starts at the cap 2324, probes 1162, which fails, and
-// ends at 1024. Exact answer 768.
-TEST(ThueMorse, CappedSearchReachingTheStartOfTheDoubledString) {
+// Capped searches whose last probe reaches an end of t. The right half
+// X = kV F kV G and the left half read backwards Y = W F W G (W =
+// reverse(kV), F and G letters, |X| = 2047) hash alike at every length from
+// 512 to 1024 and from 1536 to 2047, and at no other length from 2. With Y
+// reversed at the start of t, the even search at the gap after 2046 starts
+// at hi = 2048, probes 1024, 1536, 1792, ... 2047 and passes each: its last
+// probe compares the whole of t[0 .. 2046], which reads the backward prefix
+// hash of all of t. The search at the same gap one period later starts at
+// the cap 2324, probes 1162, which fails, and ends at 1024. The odd search
+// does the same with X and Y behind a shared centre byte y (F and G one
+// letter shorter), and the reversed tokens meet the end of t in place of its
+// start. Exact answers 768 and 256.
+TEST(ThueMorse, CappedSearchesReachingAnEndOfTheDoubledString) {
+  struct Row {
+    std::string token;
+    int capped;
+    int hash64;
+    int exact;
+  };
   const std::string w = reversed(kV);
   const std::string f = letters(512, 0);
   const std::string g = letters(511, 512);
-  const std::string token = padded(reversed(w + f + w + g) + kV + f + kV + g, 4646);
-  expect_answers(token, {{"cycpal_hash64_capped", 4094}, {"cycpal_hash64", 2048}, {"cycpal_hash_mod", 768},
-                         {"cycpal_manacher", 768}});
+  const std::string f_odd = letters(511, 0);
+  const std::string g_odd = letters(511, 511);
+  const std::string even = padded(reversed(w + f + w + g) + kV + f + kV + g, 4646);
+  const std::string odd = padded(reversed("y" + w + f_odd + w + g_odd) + kV + f_odd + kV + g_odd, 4646);
+  for (const Row& row : {Row{even, 4094, 2048, 768}, Row{reversed(even), 4094, 2048, 768},
+                         Row{odd, 4093, 2047, 256}, Row{reversed(odd), 4093, 2047, 256}}) {
+    SCOPED_TRACE(row.token.substr(0, 8) + "...");
+    expect_answers(row.token, {{"cycpal_hash64_capped", row.capped}, {"cycpal_hash64", row.hash64},
+                               {"cycpal_hash_mod", row.exact}, {"cycpal_manacher", row.exact}});
+  }
 }
 
 }  // namespace
