@@ -68,6 +68,9 @@ TEST(Manacher, PrintsEachPassCombinationsOwnAnswer) {
       // extend each by one pair if it were compared.
       {"x\0abcdefggfedcba"s, {14, 14, 1}},       {"x\0abcdefgfedcba"s, {13, 1, 13}},
       {"x\0abcdefghijjihgfedcba"s, {20, 20, 1}}, {"x\0abcdefghijkjihgfedcba"s, {21, 1, 21}},
+      // The same at the start of t: no byte before t[0] may be compared.
+      {"abcdefggfedcbaxy", {14, 14, 1}},       {"abcdefgfedcbaxy", {13, 1, 13}},
+      {"abcdefghijjihgfedcbaxy", {20, 20, 1}}, {"abcdefghijkjihgfedcbaxy", {21, 1, 21}},
   };
   expect_table(table_of(order, rows));
 }
