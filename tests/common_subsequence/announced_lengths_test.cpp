@@ -68,6 +68,12 @@ TEST(AnnouncedLengths, LimitedProgramsRefuseValuesThatNeverArriveAndLengthsBeyon
       {kCubic, {"5000 0 1", kBeyond}},              {kCubic, {"1 0 2147483647 x", kBeyond}},
       {kTable, {"5000 0 1", kMissingValue}},        {kTable, {"1 0 5000 0", kMissingValue}},
       {kTable, {"5001 0 1", kBeyond}},              {kTable, {"1 0 2147483647 x", kBeyond}},
+      // The binary search takes lengths up to 2147483646, so that n + 1
+      // stays in 32 bits.
+      {kBsearch, {"2147483647 0 1", kBeyond}},
+      {kBsearch, {"1 0 2147483647 x", kBeyond}},
+      {kBsearchNoEmpty, {"2147483647 0 1", kBeyond}},
+      {kBsearchNoEmpty, {"1 0 2147483647 x", kBeyond}},
   };
   for (const Case& c : cases) expect_refused(c.solver.program, c.input);
 }

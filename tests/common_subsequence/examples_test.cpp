@@ -85,6 +85,10 @@ const Example kExamples[] = {
     {kLinear, "1 / 2 / 1 / 2", 2},
     {kLinear, "3 / 1 3 2 / 3 / 1 2 3", 6},
     {kBsearch, "2 / 2 1 / 2 / 2 1", 2},
+    // The sum -1 after the first zero of b makes length 1 unreachable where
+    // 2 is reachable; the midpoint rounded down tries 1 and stops there.
+    {kBsearch, "2 / 0 0 / 3 / 0 0 -1", 0},
+    {kBsearchNoEmpty, "2 / 0 0 / 3 / 0 0 -1", 0},
     {kSameCut, "3 / 0 2 1 / 3 / 0 2 1", 2},
     // The all-ones candidate without the first element.
     {kBsearch, "1 / 1 / 1 / 1", 1},
@@ -110,6 +114,10 @@ const Example kExamples[] = {
     {kSameCut, "4 / 0 0 1 1 / 4 / 0 1 0 1", 3},
     {kCount, "3 / 0 0 1 / 2 / 0 1", 2},
     {kSameCut, "3 / 0 0 1 / 2 / 0 1", 2},
+    // Only a cut past the end of the shorter sequence reaches the zero of
+    // the longer one.
+    {kSameCut, "1 / 0 / 2 / 1 0", 1},
+    {kSameCut, "2 / 1 0 / 1 / 0", 1},
 };
 
 std::string example_name(const ::testing::TestParamInfo<Example>& example) {

@@ -69,6 +69,12 @@ TEST(LengthLimits, TwoStateTableHoldsLengthsUpTo5000) {
 
 TEST(LengthLimits, LinearMethodHoldsUpTo200000Zeros) {
   EXPECT_TRUE(harness::Answered(harness::run_solver("lcnds01_linear", repeated(200000, 0)), "200000"));
+  // A one before the 200000th zero and one after it: the entry of that zero
+  // counts only the one after it.
+  Sequence ones_around(200000, 0);
+  ones_around.insert(ones_around.begin(), 1);
+  ones_around.push_back(1);
+  EXPECT_TRUE(harness::Answered(harness::run_solver("lcnds01_linear", instance(ones_around, ones_around)), "200001"));
   Sequence too_many(200001, 0);
   too_many.push_back(1);
   EXPECT_TRUE(harness::Rejected(harness::run_solver("lcnds01_linear", instance(too_many, {1}))));
