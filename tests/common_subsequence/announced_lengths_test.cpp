@@ -53,6 +53,12 @@ TEST(AnnouncedLengths, UnlimitedProgramsRefuseValuesThatNeverArrive) {
   for (const Solver& solver : {kLinear, kBsearch, kBsearchNoEmpty, kCount, kSameCut}) {
     for (const ShortInput& c : inputs) expect_refused(solver.program, c);
   }
+  // Every length that 32 bits hold, 2147483647 too, outside the binary
+  // search programs (below).
+  for (const Solver& solver : {kLinear, kCount, kSameCut}) {
+    expect_refused(solver.program, {"2147483647 0 1", kMissingValue});
+    expect_refused(solver.program, {"1 0 2147483647 1", kMissingValue});
+  }
 }
 
 TEST(AnnouncedLengths, LimitedProgramsRefuseValuesThatNeverArriveAndLengthsBeyondAtOnce) {
@@ -94,6 +100,18 @@ TEST(AnnouncedLengths, RowsFilledWhileReadingRefuseInTheirOrder) {
       {"3 2147483647 1 x", "invalid instance: sum beyond the signed 32-bit range\n"},
   };
   for (const ShortInput& c : inputs) expect_refused(kLinear.program, c);
+}
+
+// The binary search programs sum the values once both sequences are read: a
+// bad token in b wins over a sum of a beyond 32 bits.
+TEST(AnnouncedLengths, BinarySearchSumsOnceBothSequencesAreRead) {
+  const ShortInput inputs[] = {
+      {"2 2147483647 1 1 x", kMissingValue},
+      {"2 2147483647 1 1 0", "invalid instance: sum beyond the signed 32-bit range\n"},
+  };
+  for (const Solver& solver : {kBsearch, kBsearchNoEmpty}) {
+    for (const ShortInput& c : inputs) expect_refused(solver.program, c);
+  }
 }
 
 // a: 100000 zeros, then 100000 ones; b: 0 1 repeated 100000 times. Exact

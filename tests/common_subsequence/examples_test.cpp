@@ -89,6 +89,15 @@ const Example kExamples[] = {
     // 2 is reachable; the midpoint rounded down tries 1 and stops there.
     {kBsearch, "2 / 0 0 / 3 / 0 0 -1", 0},
     {kBsearchNoEmpty, "2 / 0 0 / 3 / 0 0 -1", 0},
+    // Entry 1 of a is the greatest sum after a prefix with one zero: the
+    // sum after -1, not the one right after the zero.
+    {kBsearch, "4 / 0 -1 1 1 / 3 / 0 1 1", 3},
+    {kBsearchNoEmpty, "4 / 0 -1 1 1 / 3 / 0 1 1", 3},
+    // A zero is a value equal to 0: -1 is none, and the sums take it as -1.
+    {kLinear, "2 / -1 1 / 2 / -1 1", 0},
+    {kBsearch, "2 / -1 1 / 2 / -1 1", 1},
+    {kBsearchNoEmpty, "2 / -1 1 / 2 / -1 1", 1},
+    {kSameCut, "2 / -1 1 / 2 / -1 1", 1},
     {kSameCut, "3 / 0 2 1 / 3 / 0 2 1", 2},
     // The all-ones candidate without the first element.
     {kBsearch, "1 / 1 / 1 / 1", 1},

@@ -108,6 +108,10 @@ TEST(CountingFormula, RefusesAValueThatSelectsNoCounter) {
     EXPECT_TRUE(harness::Rejected(harness::run_solver("lcnds01_count", instance({0, value}, {0})))) << value;
     EXPECT_TRUE(harness::Rejected(harness::run_solver("lcnds01_count", instance({0}, {1, value})))) << value;
   }
+  // As it arrives, before the input breaks off.
+  const harness::RunResult run = harness::run_solver("lcnds01_count", "3 0 2");
+  EXPECT_TRUE(harness::Rejected(run));
+  EXPECT_EQ(run.err, "invalid instance: value other than 0 and 1\n");
 }
 
 TEST(SharedCut, AnswersZeroWhenExactlyOneSequenceIsEmpty) {
