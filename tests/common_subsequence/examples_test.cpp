@@ -107,6 +107,9 @@ const Example kExamples[] = {
     {kBsearch, "3 / 1 1 0 / 3 / 0 1 1", 2},
     {kBsearchNoEmpty, "3 / 1 1 0 / 3 / 0 1 1", 1},
     {kBsearchNoEmpty, "4 / 1 0 1 1 / 3 / 0 1 1", 3},
+    // Its entry 0 is the greatest sum after a prefix without a zero, here
+    // after 1 -1 rather than after the first element.
+    {kBsearchNoEmpty, "4 / 1 -1 1 1 / 3 / 1 1 1", 2},
     {kBsearch, "0 / / 3 / 1 1 1", 0},
     {kBsearchNoEmpty, "0 / / 3 / 1 1 1", 0},
     {kLinear, "2 / 1 1 / 3 / 1 0 1", 2},
