@@ -40,6 +40,16 @@ TEST(AllSolvers, ReadNothingAfterTheLastValue) {
   }
 }
 
+// The standard extraction of an int: a sign, leading zeros and -0 make
+// numbers, and a token is read up to its first character that is not a digit
+// (the rest of "+00x" lies after b_1 and is never read).
+TEST(AllSolvers, ReadTokensAsTheStandardExtraction) {
+  for (const Solver& solver : kAllSolvers) {
+    EXPECT_TRUE(harness::Answered(harness::run_solver(solver.program, "+1 -0 0001 +00x"), answer_bytes(solver, 1)))
+        << solver.program;
+  }
+}
+
 std::string repeated(int count, int value) {
   return instance(Sequence(static_cast<std::size_t>(count), value), Sequence(static_cast<std::size_t>(count), value));
 }
