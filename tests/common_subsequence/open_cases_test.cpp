@@ -40,12 +40,14 @@ TEST(AllSolvers, ReadNothingAfterTheLastValue) {
   }
 }
 
-// The standard extraction of an int: a sign, leading zeros and -0 make
-// numbers, and a token is read up to its first character that is not a digit
-// (the rest of "+00x" lies after b_1 and is never read).
+// The standard extraction of an int: any white space separates tokens, a
+// sign, leading zeros and -0 make numbers, and a token is read up to its
+// first character that is not a digit (the rest of "+00x" lies after b_1 and
+// is never read).
 TEST(AllSolvers, ReadTokensAsTheStandardExtraction) {
   for (const Solver& solver : kAllSolvers) {
-    EXPECT_TRUE(harness::Answered(harness::run_solver(solver.program, "+1 -0 0001 +00x"), answer_bytes(solver, 1)))
+    EXPECT_TRUE(harness::Answered(harness::run_solver(solver.program, "+1\t-0\r\n0001 \v+00x"),
+                                  answer_bytes(solver, 1)))
         << solver.program;
   }
 }
