@@ -187,19 +187,19 @@ int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int f
 }
 
 // The run of cycpal_hash64 and cycpal_hash_mod, which differ only in the
-// arithmetic. Fills `powers` (the process-wide table, indices 0 .. 2000004),
-// then reads the token and returns the answer. Tokens longer than half the
-// last index of `powers` are refused, since the searches read powers[2n].
+// arithmetic. Reads the token, fills `powers` (the process-wide table,
+// indices 0 .. 2000004) as far as the searches read it, powers[2n], and
+// returns the answer; a short token thus costs little more than its reading.
+// Tokens longer than half the last index of `powers` are refused.
 template <class Arithmetic>
 int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   using Entry = typename Arithmetic::Entry;
-  powers[0] = 1;
-  for (std::size_t k = 1; k < powers.size(); ++k) powers[k] = Arithmetic::next_power(powers[k - 1]);
-
   const std::string s = read_token();
   if (s.size() > (powers.size() - 1) / 2) platform::reject_instance("token longer than the hash tables allow");
   const int n = length_of(s);
   const int m = 2 * n;
+  powers[0] = 1;
+  for (std::size_t k = 1; k <= static_cast<std::size_t>(m); ++k) powers[k] = Arithmetic::next_power(powers[k - 1]);
   std::vector<PrefixPair<Entry>> table(static_cast<std::size_t>(m) + 1);
   fill_prefix_pairs<Arithmetic>(s, table);
 
