@@ -49,6 +49,24 @@ inline constexpr int kBlock = 2048;
 // Pass marks of a block's searches: bit k set when the probe of level k passed.
 using PassMarks = std::array<std::uint32_t, kBlock>;
 
+// Offsets lo .. hi in a block, outside which both searches of every centre
+// have passed. Levels are swept only inside: a search that has passed resumes
+// from its first pass whatever later levels give. Where searches pass early
+// (runs of one letter, long palindromes) the span shrinks fast and the sweep
+// costs little; elsewhere it stays one dense pass per level.
+struct OpenSpan {
+  int lo;
+  int hi;
+
+  void narrow(const PassMarks& odd_passes, const PassMarks& even_passes) {
+    const auto closed = [&](int k) {
+      return odd_passes[static_cast<std::size_t>(k)] != 0 && even_passes[static_cast<std::size_t>(k)] != 0;
+    };
+    while (lo <= hi && closed(lo)) ++lo;
+    while (hi >= lo && closed(hi)) --hi;
+  }
+};
+
 // Where a search from lo = 0, hi = h0 resumes after `levels` swept levels.
 inline Search resumed_search(int i, int h0, std::uint32_t passes, int levels) {
   if (passes == 0) return {i, 0, h0 >> levels};
@@ -151,21 +169,24 @@ int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int f
   const int m = text.m;
   PassMarks odd_passes{};
   PassMarks even_passes{};
+  OpenSpan open{0, count - 1};
   int levels = 0;
   for (; (m >> levels) > kSweptDownTo; ++levels) {
     const int mid = (m >> levels) / 2;
     const auto mark = [levels](bool passed) { return static_cast<std::uint32_t>(passed) << levels; };
     // The probe mid stays inside t from centre mid (odd) or mid - 1 (even)
     // up to centre m - 1 - mid.
-    const int last = std::min(first + count - 1, m - 1 - mid);
-    if (const int i = mid - 1; i >= first && i <= last) {
+    const int begin = first + open.lo;
+    const int last = std::min(first + open.hi, m - 1 - mid);
+    if (const int i = mid - 1; i >= begin && i <= last) {
       even_passes[static_cast<std::size_t>(i - first)] |= mark(mirrored<Arithmetic, 1>(text, i, mid));
     }
-    for (int i = std::max(first, mid); i <= last; ++i) {
+    for (int i = std::max(begin, mid); i <= last; ++i) {
       const auto k = static_cast<std::size_t>(i - first);
       odd_passes[k] |= mark(mirrored<Arithmetic, 0>(text, i, mid));
       even_passes[k] |= mark(mirrored<Arithmetic, 1>(text, i, mid));
     }
+    open.narrow(odd_passes, even_passes);
   }
 
   const int n = text.n;
