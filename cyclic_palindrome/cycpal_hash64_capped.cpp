@@ -53,9 +53,11 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
   const int m = text.m;
   cycpal::PassMarks odd_passes{};
   cycpal::PassMarks even_passes{};
-  const int last = first + count - 1;
+  cycpal::OpenSpan open{0, count - 1};
   int levels = 0;
   for (; (R >> levels) > cycpal::kSweptDownTo; ++levels) {
+    const int begin = first + open.lo;
+    const int last = first + open.hi;
     const auto mark = [levels](bool passed) { return static_cast<std::uint32_t>(passed) << levels; };
     const auto probe_both = [&](int i, int odd_mid, int even_mid) {
       const auto at = static_cast<std::size_t>(i - first);
@@ -68,19 +70,20 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
     // and m - i (even).
     const int span = 2 << levels;
     const int half = levels + 1;
-    for (int i = std::max(first, span - 2); i <= std::min(last, R - 3); ++i) {
+    for (int i = std::max(begin, span - 2); i <= std::min(last, R - 3); ++i) {
       const int mid = (i + 2) >> half;
       probe_both(i, mid, mid);
     }
     const int capped_mid = (R >> levels) / 2;
-    for (int i = std::max(first, R - 2); i <= std::min(last, m - R); ++i) probe_both(i, capped_mid, capped_mid);
-    for (int i = std::max(first, m - R + 1); i <= std::min(last, m - span); ++i) {
+    for (int i = std::max(begin, R - 2); i <= std::min(last, m - R); ++i) probe_both(i, capped_mid, capped_mid);
+    for (int i = std::max(begin, m - R + 1); i <= std::min(last, m - span); ++i) {
       probe_both(i, (m - i + 1) >> half, (m - i) >> half);
     }
     // The odd search alone is under way at m + 1 - span.
-    if (const int i = m + 1 - span; i >= first && i <= last) {
+    if (const int i = m + 1 - span; i >= begin && i <= last) {
       odd_passes[static_cast<std::size_t>(i - first)] |= mark(halves_match<0>(text, i, (m - i + 1) >> half));
     }
+    open.narrow(odd_passes, even_passes);
   }
 
   const int n = text.n;
