@@ -98,10 +98,10 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
                                    resumed.even, even_length, answer);
   }
   answer = cycpal::finish_searches(
-      resumed.odd, resumed.ordered, [&text](int i, int mid) { return halves_match<0>(text, i, mid); }, odd_length,
+      resumed.odd, resumed.ordered, [text](int i, int mid) { return halves_match<0>(text, i, mid); }, odd_length,
       answer);
   return cycpal::finish_searches(
-      resumed.even, resumed.ordered, [&text](int i, int mid) { return halves_match<1>(text, i, mid); },
+      resumed.even, resumed.ordered, [text](int i, int mid) { return halves_match<1>(text, i, mid); },
       even_length, answer);
 }
 

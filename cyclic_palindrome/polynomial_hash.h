@@ -37,6 +37,14 @@ struct Hash64 {
   }
 };
 
+// The inverse of an odd d modulo 2^64, by Newton's steps: d itself is right
+// in the low 3 bits, and each step doubles the bits that are right.
+constexpr std::uint64_t inverse_modulo_2_64(std::uint64_t d) {
+  std::uint64_t inverse = d;
+  for (int step = 0; step < 5; ++step) inverse *= 2 - d * inverse;
+  return inverse;
+}
+
 // Modulo HASH_MOD with signed 64-bit intermediates; remainders take the sign
 // of the dividend, so prefix entries may be negative (their residue is what
 // counts, as a substring's hash is its residue in [0, HASH_MOD)).
@@ -58,8 +66,21 @@ struct HashMod {
   static bool equal_hashes(Entry a_end, Entry a_start, Entry b_end, Entry b_start, Entry power) {
     const std::int64_t start_gap = static_cast<std::int64_t>(a_start) - b_start;
     const std::int64_t x = static_cast<std::int64_t>(a_end) - b_end - start_gap * power;
-    return x % HASH_MOD == 0;
+    return is_multiple(x);
   }
+
+  // Whether x % HASH_MOD == 0, by one product in place of a division: times
+  // the inverse of HASH_MOD modulo 2^64, the multiples of HASH_MOD that a
+  // signed 64-bit value holds go to their quotients, which lie within
+  // +-kQuotients, and every other value goes outside.
+  static bool is_multiple(std::int64_t x) {
+    return static_cast<std::uint64_t>(x) * kInverse + kQuotients <= 2 * kQuotients;
+  }
+
+ private:
+  static constexpr std::uint64_t kInverse = inverse_modulo_2_64(static_cast<std::uint64_t>(HASH_MOD));
+  static_assert(kInverse * static_cast<std::uint64_t>(HASH_MOD) == 1);
+  static constexpr std::uint64_t kQuotients = static_cast<std::uint64_t>(INT64_MAX / HASH_MOD);
 };
 
 // Entry k of the prefix table of t = s + s (m = |t|, 0 <= k <= m): `fwd`,

@@ -125,7 +125,9 @@ int finish_searches(std::vector<Search>& pending, std::vector<Search>& ordered, 
     for (std::size_t round = 0; round < probes; ++round) {
       for (std::size_t k = begin; k < end; ++k) {
         Search& s = ordered[k];
-        const int mid = (s.lo + s.hi) / 2;
+        // lo and hi are never negative: halved as unsigned, without the
+        // rounding a signed division by 2 needs.
+        const int mid = static_cast<int>(static_cast<unsigned>(s.lo + s.hi) / 2);
         const bool passed = passes(s.i, mid);
         s.lo = passed ? mid : s.lo;
         s.hi = passed ? s.hi : mid;
@@ -201,10 +203,10 @@ int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int f
   }
   answer = finish_searches(
       resumed.odd, resumed.ordered,
-      [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 0>(text, i, mid); }, odd_length, answer);
+      [text](int i, int mid) { return whole_probe_passes<Arithmetic, 0>(text, i, mid); }, odd_length, answer);
   return finish_searches(
       resumed.even, resumed.ordered,
-      [&text](int i, int mid) { return whole_probe_passes<Arithmetic, 1>(text, i, mid); }, even_length, answer);
+      [text](int i, int mid) { return whole_probe_passes<Arithmetic, 1>(text, i, mid); }, even_length, answer);
 }
 
 // The run of cycpal_hash64 and cycpal_hash_mod, which differ only in the
