@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cyclic_palindrome/doubled_string.h"
+#include "cyclic_palindrome/huge_pages.h"
 #include "cyclic_palindrome/polynomial_hash.h"
 #include "cyclic_palindrome/radius_search.h"
 #include "platform/answer_forms.h"
@@ -118,7 +119,10 @@ int main() {
 
   int answer = 0;
   if (m > 0) {
-    for (std::size_t k = 1; k <= static_cast<std::size_t>(m); ++k) powers[k] = Hash64::next_power(powers[k - 1]);
+    const auto entries = static_cast<std::size_t>(m) + 1;
+    cycpal::advise_huge_pages(powers.data() + 1, (entries - 1) * sizeof(Entry));
+    cycpal::advise_huge_pages(prefix_table.data(), entries * sizeof(cycpal::PrefixPair<Entry>));
+    for (std::size_t k = 1; k < entries; ++k) powers[k] = Hash64::next_power(powers[k - 1]);
     cycpal::fill_prefix_pairs<Hash64>(token, prefix_table);
     const Text text{prefix_table.data(), powers.data(), n, m};
     const int R = (n + 1) / 2 + 1;

@@ -4,11 +4,13 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "cyclic_palindrome/doubled_string.h"
+#include "cyclic_palindrome/huge_pages.h"
 #include "cyclic_palindrome/polynomial_hash.h"
 #include "platform/invalid_instance.h"
 
@@ -221,12 +223,17 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   if (s.size() > (powers.size() - 1) / 2) platform::reject_instance("token longer than the hash tables allow");
   const int n = length_of(s);
   const int m = 2 * n;
+  const auto entries = static_cast<std::size_t>(m) + 1;
+  advise_huge_pages(powers.data(), entries * sizeof(Entry));
   powers[0] = 1;
-  for (std::size_t k = 1; k <= static_cast<std::size_t>(m); ++k) powers[k] = Arithmetic::next_power(powers[k - 1]);
-  std::vector<PrefixPair<Entry>> table(static_cast<std::size_t>(m) + 1);
-  fill_prefix_pairs<Arithmetic>(s, table);
+  for (std::size_t k = 1; k < entries; ++k) powers[k] = Arithmetic::next_power(powers[k - 1]);
+  // Left uninitialised, so that the advice comes before any page is touched;
+  // fill_prefix_pairs writes every entry.
+  const auto table = std::make_unique_for_overwrite<PrefixPair<Entry>[]>(entries);
+  advise_huge_pages(table.get(), entries * sizeof(PrefixPair<Entry>));
+  fill_prefix_pairs<Arithmetic>(s, std::span(table.get(), entries));
 
-  const HashedText<Entry> text{table.data(), powers.data(), n, m};
+  const HashedText<Entry> text{table.get(), powers.data(), n, m};
   ResumedSearches resumed;
   int answer = 0;
   for (int first = 0; first < m; first += kBlock) {
