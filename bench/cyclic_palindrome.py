@@ -22,6 +22,10 @@ def letter_runs_token(length, longest, seed):
 
 def cases():
     hashed = lambda: two_letter_token(1000000, 4)
+    # Every probe passes as far as it fits, so the hashed searches pass early
+    # and make most of their probes each on its own.
+    equal = lambda: b"a" * 1000000 + b"\n"
+    alternating = lambda: b"ab" * 500000 + b"\n"
     return [
         Case("1000000 random bytes over a, b", ["cycpal_manacher"],
              lambda: two_letter_token(1000000, 2), FIXED_PRECISION_STRING, 0.1),
@@ -36,6 +40,11 @@ def cases():
         Case("1000000 random bytes over a, b", ["cycpal_hash64", "cycpal_hash_mod"],
              hashed, FIXED_PRECISION_STRING, 1.0),
         Case("1000000 random bytes over a, b", ["cycpal_hash64_capped"], hashed, UNSYNCHRONISED_STRING, 1.0),
+        Case("1000000 equal bytes", ["cycpal_hash64", "cycpal_hash_mod"], equal, FIXED_PRECISION_STRING, 1.0),
+        Case("1000000 equal bytes", ["cycpal_hash64_capped"], equal, UNSYNCHRONISED_STRING, 1.0),
+        Case("a, b alternating, 1000000 bytes", ["cycpal_hash64", "cycpal_hash_mod"], alternating,
+             FIXED_PRECISION_STRING, 1.0),
+        Case("a, b alternating, 1000000 bytes", ["cycpal_hash64_capped"], alternating, UNSYNCHRONISED_STRING, 1.0),
         # The quadratic worst case of the capped expansion.
         Case("20000 equal bytes", ["cycpal_naive_capped"], lambda: b"a" * 20000 + b"\n", UNSYNCHRONISED_STRING),
     ]
