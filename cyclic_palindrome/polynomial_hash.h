@@ -104,17 +104,18 @@ void fill_prefix_pairs(const std::string& s, std::span<PrefixPair<typename Arith
   using Entry = typename Arithmetic::Entry;
   const std::size_t n = s.size();
   const std::size_t m = 2 * n;
-  Entry h = 0;
-  table[0].fwd = h;
+  Entry fwd = 0;
+  Entry rev = 0;
+  table[0].fwd = fwd;
+  table[m].rev = rev;
+  // Both passes in one loop: each step waits on the one before it in its own
+  // pass only, so the two chains of steps overlap.
   for (std::size_t k = 0; k < m; ++k) {
-    h = Arithmetic::prefix_step(h, s[k < n ? k : k - n]);
-    table[k + 1].fwd = h;
-  }
-  h = 0;
-  table[m].rev = h;
-  for (std::size_t k = m; k-- > 0;) {
-    h = Arithmetic::prefix_step(h, s[k < n ? k : k - n]);
-    table[k].rev = h;
+    fwd = Arithmetic::prefix_step(fwd, s[k < n ? k : k - n]);
+    table[k + 1].fwd = fwd;
+    const std::size_t back = m - 1 - k;
+    rev = Arithmetic::prefix_step(rev, s[back < n ? back : back - n]);
+    table[back].rev = rev;
   }
 }
 
