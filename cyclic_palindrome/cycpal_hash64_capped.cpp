@@ -111,19 +111,17 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
 int main() {
   platform::use_unsynchronised_streams();
   const std::string token = cycpal::read_token();
-  // The filling pass writes entries 1 .. 2n.
+  // The filling pass writes entries 0 .. 2n.
   if (token.size() > (TABLE_SIZE - 1) / 2) platform::reject_instance("token longer than the hash tables allow");
   const int n = cycpal::length_of(token);
   const int m = 2 * n;
-  powers[0] = 1;
 
   int answer = 0;
   if (m > 0) {
     const auto entries = static_cast<std::size_t>(m) + 1;
-    cycpal::advise_huge_pages(powers.data() + 1, (entries - 1) * sizeof(Entry));
+    cycpal::advise_huge_pages(powers.data(), entries * sizeof(Entry));
     cycpal::advise_huge_pages(prefix_table.data(), entries * sizeof(cycpal::PrefixPair<Entry>));
-    for (std::size_t k = 1; k < entries; ++k) powers[k] = Hash64::next_power(powers[k - 1]);
-    cycpal::fill_prefix_pairs<Hash64>(token, prefix_table);
+    cycpal::fill_hash_tables<Hash64>(token, prefix_table, powers);
     const Text text{prefix_table.data(), powers.data(), n, m};
     const int R = (n + 1) / 2 + 1;
     cycpal::ResumedSearches resumed;

@@ -97,20 +97,26 @@ struct PrefixPair {
 };
 
 // Fills entries 0 .. 2|s| of `table` for t = s + s by the arithmetic's
-// prefix steps: forward over t for `fwd`, backward over t for `rev`.
-// Precondition: |table| > 2|s|.
+// prefix steps, forward over t for `fwd` and backward over t for `rev`, and
+// entries 0 .. 2|s| of `powers` with the powers of HASH_BASE.
+// Precondition: |table| > 2|s|, |powers| > 2|s|.
 template <class Arithmetic>
-void fill_prefix_pairs(const std::string& s, std::span<PrefixPair<typename Arithmetic::Entry>> table) {
+void fill_hash_tables(const std::string& s, std::span<PrefixPair<typename Arithmetic::Entry>> table,
+                      std::span<typename Arithmetic::Entry> powers) {
   using Entry = typename Arithmetic::Entry;
   const std::size_t n = s.size();
   const std::size_t m = 2 * n;
   Entry fwd = 0;
   Entry rev = 0;
+  Entry power = 1;
   table[0].fwd = fwd;
   table[m].rev = rev;
-  // Both passes in one loop: each step waits on the one before it in its own
-  // pass only, so the two chains of steps overlap.
+  powers[0] = power;
+  // All three in one loop: each step waits on the one before it in its own
+  // chain only, so the three chains of steps overlap.
   for (std::size_t k = 0; k < m; ++k) {
+    power = Arithmetic::next_power(power);
+    powers[k + 1] = power;
     fwd = Arithmetic::prefix_step(fwd, s[k < n ? k : k - n]);
     table[k + 1].fwd = fwd;
     const std::size_t back = m - 1 - k;

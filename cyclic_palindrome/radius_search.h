@@ -225,13 +225,11 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   const int m = 2 * n;
   const auto entries = static_cast<std::size_t>(m) + 1;
   advise_huge_pages(powers.data(), entries * sizeof(Entry));
-  powers[0] = 1;
-  for (std::size_t k = 1; k < entries; ++k) powers[k] = Arithmetic::next_power(powers[k - 1]);
   // Left uninitialised, so that the advice comes before any page is touched;
-  // fill_prefix_pairs writes every entry.
+  // fill_hash_tables writes every entry.
   const auto table = std::make_unique_for_overwrite<PrefixPair<Entry>[]>(entries);
   advise_huge_pages(table.get(), entries * sizeof(PrefixPair<Entry>));
-  fill_prefix_pairs<Arithmetic>(s, std::span(table.get(), entries));
+  fill_hash_tables<Arithmetic>(s, std::span(table.get(), entries), powers);
 
   const HashedText<Entry> text{table.get(), powers.data(), n, m};
   ResumedSearches resumed;
