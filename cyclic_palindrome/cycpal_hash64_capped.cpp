@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "cyclic_palindrome/doubled_string.h"
-#include "cyclic_palindrome/huge_pages.h"
 #include "cyclic_palindrome/polynomial_hash.h"
 #include "cyclic_palindrome/radius_search.h"
 #include "platform/answer_forms.h"
@@ -19,32 +18,54 @@ namespace {
 
 using cycpal::Hash64;
 using Entry = Hash64::Entry;
-using Text = cycpal::HashedText<Entry>;
-
 constexpr std::size_t TABLE_SIZE = 2000004;
 
-// Filled only up to entry m; the rest stays 0.
+// Filled only up to entry m (powers up to the cap R); the rest stays 0.
+// fwd_table[k] is the hash of t[0 .. k-1] and rev_table[k] that of t[m-1],
+// ..., t[k]. A probe reads fwd at one end of its halves and rev at the
+// other, so the two lie in tables of their own.
 std::array<Entry, TABLE_SIZE> powers;
-std::array<cycpal::PrefixPair<Entry>, TABLE_SIZE> prefix_table;
+std::array<Entry, TABLE_SIZE> fwd_table;
+std::array<Entry, TABLE_SIZE> rev_table;
 
-// The probe mid at position i compares the right half, mid characters from
-// i (odd, kEven = 0) or from i + 1 (even, kEven = 1), with the left half
-// t[i - mid + 1 .. i] read backwards. Precondition: mid < the search's hi.
-template <int kEven>
-bool halves_match(const Text& text, int i, int mid) {
-  const auto& right_start = text.table[i + kEven];
-  const auto& right_end = text.table[i + kEven + mid];
-  const auto& left_start = text.table[i + 1 - mid];
-  const auto& left_end = text.table[i + 1];
-  return Hash64::equal_hashes(right_end.fwd, right_start.fwd, left_start.rev, left_end.rev, text.powers[mid]);
+struct Text {
+  const Entry* fwd;
+  const Entry* rev;
+  const Entry* powers;
+  int n;
+  int m;
+};
+
+// What every probe of the search at position i shares: where its right half
+// starts, mid characters from i (odd, even = 0) or from i + 1 (even, even =
+// 1), where its left half t[i - mid + 1 .. i] read backwards ends, and the
+// difference of the two hashes there.
+struct Halves {
+  const Entry* right;
+  const Entry* left;
+  Entry gap;
+};
+
+Halves halves_of(const Text& text, int i, int even) {
+  const Entry* right = text.fwd + i + even;
+  const Entry* left = text.rev + i + 1;
+  return {right, left, *right - *left};
+}
+
+// The probe mid compares the right half with the left half read backwards.
+// Precondition: mid < the search's hi.
+bool halves_match(const Text& text, const Halves& h, int mid) {
+  const auto k = static_cast<std::size_t>(mid);
+  return Hash64::equal_hashes(h.right[k], h.gap, *(h.left - k), 0, text.powers[k]);
+}
+
+bool halves_match(const Text& text, int i, int even, int mid) {
+  return halves_match(text, halves_of(text, i, even), mid);
 }
 
 // Where the search at position i starts: hi below the cap R and below the
 // first value that would leave t.
-template <int kEven>
-int capped_hi(int i, int m, int R) {
-  return std::min({i + 2, m - i + 1 - kEven, R});
-}
+int capped_hi(int i, int even, int m, int R) { return std::min({i + 2, m - i + 1 - even, R}); }
 
 // Both searches at the positions first .. first + count - 1: the first levels
 // swept for the whole block, then each search on its own. Returns the larger
@@ -62,8 +83,8 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
     const auto mark = [levels](bool passed) { return static_cast<std::uint32_t>(passed) << levels; };
     const auto probe_both = [&](int i, int odd_mid, int even_mid) {
       const auto at = static_cast<std::size_t>(i - first);
-      odd_passes[at] |= mark(halves_match<0>(text, i, odd_mid));
-      even_passes[at] |= mark(halves_match<1>(text, i, even_mid));
+      odd_passes[at] |= mark(halves_match(text, i, 0, odd_mid));
+      even_passes[at] |= mark(halves_match(text, i, 1, even_mid));
     };
     // A search from h0 is still under way at this level where h0 >> levels
     // is at least 2, that is h0 >= span. Both searches start from i + 2 up
@@ -82,28 +103,25 @@ int search_capped_block(const Text& text, int R, int first, int count, int answe
     }
     // The odd search alone is under way at m + 1 - span.
     if (const int i = m + 1 - span; i >= begin && i <= last) {
-      odd_passes[static_cast<std::size_t>(i - first)] |= mark(halves_match<0>(text, i, (m - i + 1) >> half));
+      odd_passes[static_cast<std::size_t>(i - first)] |= mark(halves_match(text, i, 0, (m - i + 1) >> half));
     }
     open.narrow(odd_passes, even_passes);
   }
 
   const int n = text.n;
-  const auto odd_length = [n](int lo) { return 2 * lo - 1 <= n ? 2 * lo - 1 : 0; };
-  const auto even_length = [n](int lo) { return 2 * lo <= n ? 2 * lo : 0; };
+  // Odd 2 lo - 1, even 2 lo; dropped above n.
+  const auto length = [n](int even, int lo) { return 2 * lo - 1 + even <= n ? 2 * lo - 1 + even : 0; };
   for (int k = 0; k < count; ++k) {
     const int i = first + k;
     const auto at = static_cast<std::size_t>(k);
-    answer = cycpal::resume_search(cycpal::resumed_search(i, capped_hi<0>(i, m, R), odd_passes[at], levels),
-                                   resumed.odd, odd_length, answer);
-    answer = cycpal::resume_search(cycpal::resumed_search(i, capped_hi<1>(i, m, R), even_passes[at], levels),
-                                   resumed.even, even_length, answer);
+    answer = cycpal::resume_search(cycpal::resumed_search(i, 0, capped_hi(i, 0, m, R), odd_passes[at], levels),
+                                   resumed.pending, length, answer);
+    answer = cycpal::resume_search(cycpal::resumed_search(i, 1, capped_hi(i, 1, m, R), even_passes[at], levels),
+                                   resumed.pending, length, answer);
   }
-  answer = cycpal::finish_searches(
-      resumed.odd, resumed.ordered, [text](int i, int mid) { return halves_match<0>(text, i, mid); }, odd_length,
-      answer);
   return cycpal::finish_searches(
-      resumed.even, resumed.ordered, [text](int i, int mid) { return halves_match<1>(text, i, mid); },
-      even_length, answer);
+      resumed.pending, resumed.ordered, [text](const cycpal::Search& s) { return halves_of(text, s.i, s.even); },
+      [text](const Halves& h, int mid) { return halves_match(text, h, mid); }, length, answer);
 }
 
 }  // namespace
@@ -118,12 +136,15 @@ int main() {
 
   int answer = 0;
   if (m > 0) {
-    const auto entries = static_cast<std::size_t>(m) + 1;
-    cycpal::advise_huge_pages(powers.data(), entries * sizeof(Entry));
-    cycpal::advise_huge_pages(prefix_table.data(), entries * sizeof(cycpal::PrefixPair<Entry>));
-    cycpal::fill_hash_tables<Hash64>(token, prefix_table, powers);
-    const Text text{prefix_table.data(), powers.data(), n, m};
     const int R = (n + 1) / 2 + 1;
+    // Probes stay below the cap, so the powers up to R serve them.
+    const auto power_entries = static_cast<std::size_t>(R) + 1;
+    cycpal::fill_prefix_hashes<Hash64>(token, std::span(powers).first(power_entries),
+                                       [](std::size_t k, Entry fwd, std::size_t back, Entry rev) {
+                                         fwd_table[k] = fwd;
+                                         rev_table[back] = rev;
+                                       });
+    const Text text{fwd_table.data(), rev_table.data(), powers.data(), n, m};
     cycpal::ResumedSearches resumed;
     for (int first = 0; first < m; first += cycpal::kBlock) {
       answer = search_capped_block(text, R, first, std::min(cycpal::kBlock, m - first), answer, resumed);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -96,33 +97,50 @@ struct PrefixPair {
   Entry rev;
 };
 
-// Fills entries 0 .. 2|s| of `table` for t = s + s by the arithmetic's
-// prefix steps, forward over t for `fwd` and backward over t for `rev`, and
-// entries 0 .. 2|s| of `powers` with the powers of HASH_BASE.
-// Precondition: |table| > 2|s|, |powers| > 2|s|.
+// Computes, for t = s + s (m = 2|s|) by the arithmetic's prefix steps, the
+// prefix hashes of t forward and of t read backward, and the powers of
+// HASH_BASE: calls store(k, fwd, back, rev) for k = 0 .. m, with fwd the
+// hash of t[0 .. k-1], back = m - k and rev the hash of t[m-1], ..., t[back];
+// and fills entries 0 .. min(m, |powers| - 1) of `powers`.
+// Precondition: |powers| >= 1.
+template <class Arithmetic, class Store>
+void fill_prefix_hashes(const std::string& s, std::span<typename Arithmetic::Entry> powers, Store store) {
+  using Entry = typename Arithmetic::Entry;
+  const std::size_t n = s.size();
+  const std::size_t m = 2 * n;
+  const std::size_t with_powers = std::min(m, powers.size() - 1);
+  Entry fwd = 0;
+  Entry rev = 0;
+  Entry power = 1;
+  store(0, fwd, m, rev);
+  powers[0] = power;
+  const auto prefix_steps = [&](std::size_t k) {
+    fwd = Arithmetic::prefix_step(fwd, s[k < n ? k : k - n]);
+    const std::size_t back = m - 1 - k;
+    rev = Arithmetic::prefix_step(rev, s[back < n ? back : back - n]);
+    store(k + 1, fwd, back, rev);
+  };
+  // All three in one loop: each step waits on the one before it in its own
+  // chain only, so the three chains of steps overlap.
+  std::size_t k = 0;
+  for (; k < with_powers; ++k) {
+    power = Arithmetic::next_power(power);
+    powers[k + 1] = power;
+    prefix_steps(k);
+  }
+  for (; k < m; ++k) prefix_steps(k);
+}
+
+// fill_prefix_hashes into entries 0 .. 2|s| of `table`: entry k holds fwd of
+// k and rev of back = k. Precondition: |table| > 2|s|, |powers| >= 1.
 template <class Arithmetic>
 void fill_hash_tables(const std::string& s, std::span<PrefixPair<typename Arithmetic::Entry>> table,
                       std::span<typename Arithmetic::Entry> powers) {
   using Entry = typename Arithmetic::Entry;
-  const std::size_t n = s.size();
-  const std::size_t m = 2 * n;
-  Entry fwd = 0;
-  Entry rev = 0;
-  Entry power = 1;
-  table[0].fwd = fwd;
-  table[m].rev = rev;
-  powers[0] = power;
-  // All three in one loop: each step waits on the one before it in its own
-  // chain only, so the three chains of steps overlap.
-  for (std::size_t k = 0; k < m; ++k) {
-    power = Arithmetic::next_power(power);
-    powers[k + 1] = power;
-    fwd = Arithmetic::prefix_step(fwd, s[k < n ? k : k - n]);
-    table[k + 1].fwd = fwd;
-    const std::size_t back = m - 1 - k;
-    rev = Arithmetic::prefix_step(rev, s[back < n ? back : back - n]);
+  fill_prefix_hashes<Arithmetic>(s, powers, [table](std::size_t k, Entry fwd, std::size_t back, Entry rev) {
+    table[k].fwd = fwd;
     table[back].rev = rev;
-  }
+  });
 }
 
 }  // namespace cycpal

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "cyclic_palindrome/doubled_string.h"
-#include "cyclic_palindrome/huge_pages.h"
 #include "cyclic_palindrome/polynomial_hash.h"
 #include "platform/invalid_instance.h"
 
@@ -36,13 +35,18 @@ struct HashedText {
   int m;
 };
 
-// One search under way at centre i.
+// One search under way at centre i: the odd one (even = 0) or the even one
+// (even = 1).
 struct Search {
   int i;
+  int even;
   int lo;
   int hi;
 };
 
+// Searches that resume on their own are run this many at a time, their
+// state in registers: enough independent reads to hide the table's latency.
+inline constexpr std::size_t kLanes = 8;
 // Levels are swept together while the searches' hi is above this.
 inline constexpr int kSweptDownTo = 2;
 // Centres per block: the pass marks of a block stay in the first-level cache.
@@ -70,10 +74,10 @@ struct OpenSpan {
 };
 
 // Where a search from lo = 0, hi = h0 resumes after `levels` swept levels.
-inline Search resumed_search(int i, int h0, std::uint32_t passes, int levels) {
-  if (passes == 0) return {i, 0, h0 >> levels};
+inline Search resumed_search(int i, int even, int h0, std::uint32_t passes, int levels) {
+  if (passes == 0) return {i, even, 0, h0 >> levels};
   const int hi = h0 >> std::countr_zero(passes);
-  return {i, hi / 2, hi};
+  return {i, even, hi / 2, hi};
 }
 
 // Queues a search that still has probes to make; otherwise returns the larger
@@ -84,7 +88,7 @@ int resume_search(const Search& s, std::vector<Search>& pending, Length length, 
     pending.push_back(s);
     return answer;
   }
-  return std::max(answer, length(s.lo));
+  return std::max(answer, length(s.even, s.lo));
 }
 
 // Probes that a search with hi - lo > 1 may still make, at most.
@@ -92,28 +96,30 @@ inline int probes_left(const Search& s) {
   return static_cast<int>(std::bit_width(static_cast<unsigned>(s.hi - s.lo - 1)));
 }
 
-// The searches of a block that resume on their own, by parity, and room to
-// order them.
+// The searches of a block that resume on their own, both parities of a
+// centre side by side, as their probes read the same places of the table;
+// and room to order them.
 struct ResumedSearches {
-  std::vector<Search> odd;
-  std::vector<Search> even;
+  std::vector<Search> pending;
   std::vector<Search> ordered;
 };
 
 // Runs every pending search to its end and returns the larger of answer and
-// length(lo) of every search; empties `pending`. passes(i, mid) is the
-// outcome of the probe mid at centre i, for 0 <= mid below the hi that the
-// search started from. Precondition: every pending search has hi - lo > 1.
+// length(even, lo) of every search; empties `pending`. passes(start(s), mid)
+// is the outcome of the probe mid of search s, for 0 <= mid below the hi
+// that the search started from; start(s) holds what its probes share.
+// Precondition: every pending search has hi - lo > 1.
 //
-// The searches are run side by side, one probe of each in turn, so that
-// their memory reads overlap, in groups that may make the same number of
-// probes, each making that many: a probe after a search's end leaves lo as it
-// is (at hi - lo = 1 it probes lo itself, and a failure only brings hi down
-// to lo), so no search needs to be checked for its end.
-template <class Passes, class Length>
-int finish_searches(std::vector<Search>& pending, std::vector<Search>& ordered, Passes passes, Length length,
-                    int answer) {
-  // Counting sort by probes_left; afterwards group_end[g] ends group g.
+// The searches are run kLanes side by side, one probe of each in turn, so
+// that their memory reads overlap, in groups that may make the same number
+// of probes, each making that many: a probe after a search's end leaves lo
+// as it is (at hi - lo = 1 it probes lo itself, and a failure only brings hi
+// down to lo), so no search needs to be checked for its end.
+template <class Start, class Passes, class Length>
+int finish_searches(std::vector<Search>& pending, std::vector<Search>& ordered, Start start, Passes passes,
+                    Length length, int answer) {
+  // Counting sort by probes_left, stable so that neighbours in pending stay
+  // neighbours in their group; afterwards group_end[g] ends group g.
   std::array<std::size_t, 34> group_end{};
   for (const Search& s : pending) ++group_end[static_cast<std::size_t>(probes_left(s)) + 1];
   for (std::size_t g = 1; g < group_end.size(); ++g) group_end[g] += group_end[g - 1];
@@ -124,18 +130,28 @@ int finish_searches(std::vector<Search>& pending, std::vector<Search>& ordered, 
   std::size_t begin = 0;
   for (std::size_t probes = 0; begin < ordered.size(); ++probes) {
     const std::size_t end = group_end[probes];
-    for (std::size_t round = 0; round < probes; ++round) {
-      for (std::size_t k = begin; k < end; ++k) {
-        Search& s = ordered[k];
-        // lo and hi are never negative: halved as unsigned, without the
-        // rounding a signed division by 2 needs.
-        const int mid = static_cast<int>(static_cast<unsigned>(s.lo + s.hi) / 2);
-        const bool passed = passes(s.i, mid);
-        s.lo = passed ? mid : s.lo;
-        s.hi = passed ? s.hi : mid;
+    for (std::size_t first = begin; first < end; first += kLanes) {
+      // The last lanes of a short chunk repeat its last search.
+      std::array<Search, kLanes> lane;
+      std::array<decltype(start(lane[0])), kLanes> shared;
+      for (std::size_t j = 0; j < kLanes; ++j) {
+        lane[j] = ordered[std::min(first + j, end - 1)];
+        shared[j] = start(lane[j]);
       }
+      for (std::size_t round = 0; round < probes; ++round) {
+#pragma GCC unroll 16
+        for (std::size_t j = 0; j < kLanes; ++j) {
+          Search& s = lane[j];
+          // lo and hi are never negative: halved as unsigned, without the
+          // rounding a signed division by 2 needs.
+          const int mid = static_cast<int>(static_cast<unsigned>(s.lo + s.hi) / 2);
+          const bool passed = passes(shared[j], mid);
+          s.lo = passed ? mid : s.lo;
+          s.hi = passed ? s.hi : mid;
+        }
+      }
+      for (const Search& s : lane) answer = std::max(answer, length(s.even, s.lo));
     }
-    for (std::size_t k = begin; k < end; ++k) answer = std::max(answer, length(ordered[k].lo));
     begin = end;
   }
   return answer;
@@ -143,26 +159,23 @@ int finish_searches(std::vector<Search>& pending, std::vector<Search>& ordered, 
 
 // The odd probe of radius r at position i compares t[i-r .. i+r] with it read
 // backwards; the even probe of half-length r at the gap after i compares
-// t[i-r+1 .. i+r]. kEven is 0 or 1 for the two. A probe beyond reach_of
+// t[i-r+1 .. i+r]. `even` is 0 or 1 for the two. A probe beyond reach_of
 // would leave t and fails without a comparison.
-template <int kEven>
-int reach_of(int i, int m) {
-  return std::min(i + kEven, m - 1 - i);
-}
+inline int reach_of(int i, int even, int m) { return std::min(i + even, m - 1 - i); }
 
-// Precondition: 0 <= r <= reach_of<kEven>(i, m).
-template <class Arithmetic, int kEven>
-bool mirrored(const HashedText<typename Arithmetic::Entry>& text, int i, int r) {
-  const auto& start = text.table[i - r + kEven];
+// Precondition: 0 <= r <= reach_of(i, even, m).
+template <class Arithmetic>
+bool mirrored(const HashedText<typename Arithmetic::Entry>& text, int i, int even, int r) {
+  const auto& start = text.table[i - r + even];
   const auto& end = text.table[i + r + 1];
-  return Arithmetic::equal_hashes(end.fwd, start.fwd, start.rev, end.rev, text.powers[2 * r + 1 - kEven]);
+  return Arithmetic::equal_hashes(end.fwd, start.fwd, start.rev, end.rev, text.powers[2 * r + 1 - even]);
 }
 
 // The probe mid of a search from hi = m: failed when it leaves t.
-template <class Arithmetic, int kEven>
-bool whole_probe_passes(const HashedText<typename Arithmetic::Entry>& text, int i, int mid) {
-  const bool inside = mid <= reach_of<kEven>(i, text.m);
-  return mirrored<Arithmetic, kEven>(text, i, inside ? mid : 0) && inside;
+template <class Arithmetic>
+bool whole_probe_passes(const HashedText<typename Arithmetic::Entry>& text, int i, int even, int mid) {
+  const bool inside = mid <= reach_of(i, even, text.m);
+  return mirrored<Arithmetic>(text, i, even, inside ? mid : 0) && inside;
 }
 
 // Both searches, from lo = 0 and hi = m, at the centres first .. first +
@@ -183,32 +196,29 @@ int search_whole_block(const HashedText<typename Arithmetic::Entry>& text, int f
     const int begin = first + open.lo;
     const int last = std::min(first + open.hi, m - 1 - mid);
     if (const int i = mid - 1; i >= begin && i <= last) {
-      even_passes[static_cast<std::size_t>(i - first)] |= mark(mirrored<Arithmetic, 1>(text, i, mid));
+      even_passes[static_cast<std::size_t>(i - first)] |= mark(mirrored<Arithmetic>(text, i, 1, mid));
     }
     for (int i = std::max(begin, mid); i <= last; ++i) {
       const auto k = static_cast<std::size_t>(i - first);
-      odd_passes[k] |= mark(mirrored<Arithmetic, 0>(text, i, mid));
-      even_passes[k] |= mark(mirrored<Arithmetic, 1>(text, i, mid));
+      odd_passes[k] |= mark(mirrored<Arithmetic>(text, i, 0, mid));
+      even_passes[k] |= mark(mirrored<Arithmetic>(text, i, 1, mid));
     }
     open.narrow(odd_passes, even_passes);
   }
 
   const int n = text.n;
-  const auto odd_length = [n](int lo) { return fit_to_length(2 * lo + 1, n); };
-  const auto even_length = [n](int lo) { return fit_to_length(2 * lo, n); };
+  const auto length = [n](int even, int lo) { return fit_to_length(2 * lo + 1 - even, n); };
   for (int k = 0; k < count; ++k) {
     const auto passes_at = static_cast<std::size_t>(k);
-    answer = resume_search(resumed_search(first + k, m, odd_passes[passes_at], levels), resumed.odd, odd_length,
+    answer = resume_search(resumed_search(first + k, 0, m, odd_passes[passes_at], levels), resumed.pending, length,
                            answer);
-    answer = resume_search(resumed_search(first + k, m, even_passes[passes_at], levels), resumed.even,
-                           even_length, answer);
+    answer = resume_search(resumed_search(first + k, 1, m, even_passes[passes_at], levels), resumed.pending,
+                           length, answer);
   }
-  answer = finish_searches(
-      resumed.odd, resumed.ordered,
-      [text](int i, int mid) { return whole_probe_passes<Arithmetic, 0>(text, i, mid); }, odd_length, answer);
   return finish_searches(
-      resumed.even, resumed.ordered,
-      [text](int i, int mid) { return whole_probe_passes<Arithmetic, 1>(text, i, mid); }, even_length, answer);
+      resumed.pending, resumed.ordered, [](const Search& s) { return s; },
+      [text](const Search& s, int mid) { return whole_probe_passes<Arithmetic>(text, s.i, s.even, mid); }, length,
+      answer);
 }
 
 // The run of cycpal_hash64 and cycpal_hash_mod, which differ only in the
@@ -224,11 +234,8 @@ int prefix_hash_answer(std::span<typename Arithmetic::Entry> powers) {
   const int n = length_of(s);
   const int m = 2 * n;
   const auto entries = static_cast<std::size_t>(m) + 1;
-  advise_huge_pages(powers.data(), entries * sizeof(Entry));
-  // Left uninitialised, so that the advice comes before any page is touched;
-  // fill_hash_tables writes every entry.
+  // Left uninitialised: fill_hash_tables writes every entry.
   const auto table = std::make_unique_for_overwrite<PrefixPair<Entry>[]>(entries);
-  advise_huge_pages(table.get(), entries * sizeof(PrefixPair<Entry>));
   fill_hash_tables<Arithmetic>(s, std::span(table.get(), entries), powers);
 
   const HashedText<Entry> text{table.get(), powers.data(), n, m};
