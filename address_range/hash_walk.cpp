@@ -1,21 +1,49 @@
 #include "address_range/hash_walk.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 #include "address_range/address_input.h"
 
 namespace address_range {
+namespace {
+
+// The used addresses in input order, none for a negative n. Room is taken as
+// they arrive, doubling but never beyond n entries: a short input holds only
+// what came, and a complete one leaves no slack beside the set built from it.
+std::vector<std::uint64_t> read_arrived_addresses(std::int32_t n) {
+  const std::size_t count = n < 0 ? 0 : static_cast<std::size_t>(n);
+  constexpr std::size_t kFirstRoom = 4096;
+  std::vector<std::uint64_t> arrived;
+  arrived.reserve(std::min(count, kFirstRoom));
+  for (std::size_t i = 0; i < count; ++i) {
+    if (arrived.size() == arrived.capacity()) arrived.reserve(std::min(count, 2 * arrived.size()));
+    arrived.push_back(read_address_value());
+  }
+  return arrived;
+}
+
+// Distinct used addresses v with ea <= v <= eb. Precondition: ea <= eb.
+std::uint64_t count_in_range(const UsedSet& usedSet, std::uint64_t ea, std::uint64_t eb) {
+  // One unsigned comparison tests both bounds.
+  const std::uint64_t width = eb - ea;
+  std::uint64_t j = 0;
+  usedSet.for_each([&](std::uint64_t v) { j += v - ea <= width ? 1 : 0; });
+  return j;
+}
+
+}  // namespace
 
 RangeAnswer read_and_walk(FreePairWalk walk) {
   const CountAndX header = read_count_and_x();
-  UsedSet usedSet;
-  for (std::int32_t i = 0; i < header.n; ++i) usedSet.insert(read_address_value());
+  // The list is given back once the set holds its values, before a and b.
+  const UsedSet usedSet = set_of(read_arrived_addresses(header.n));
   const AddressRange range = read_range();
   const std::uint64_t ea = range.ea;
   const std::uint64_t eb = range.eb;
-  std::uint64_t j = 0;
-  for (const std::uint64_t v : usedSet) {
-    if (ea <= v && v <= eb) ++j;
-  }
   if (ea >= eb) return std::nullopt;
+  const std::uint64_t j = count_in_range(usedSet, ea, eb);
   if (!walk(usedSet, ea, eb)) return std::nullopt;
   return eb - ea - 1 - j;
 }

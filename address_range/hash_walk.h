@@ -1,15 +1,15 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_set>
 
+#include "address_range/address_set.h"
 #include "address_range/answer_line.h"
 
 // The hash-set scans: the distinct used addresses in a set, and the range
 // walked against it from one end to the first two adjacent free addresses.
 namespace address_range {
 
-using UsedSet = std::unordered_set<std::uint64_t>;
+using UsedSet = AddressSet;
 
 // Whether some two adjacent addresses of [ea, eb] are both absent from
 // usedSet, found by a walk from one end. Precondition: ea < eb.

@@ -13,7 +13,7 @@ namespace {
 // free. Precondition: ea < eb, so that nothing wraps.
 bool free_pair_downward(const address_range::UsedSet& usedSet, std::uint64_t ea, std::uint64_t eb) {
   for (std::uint64_t k = eb - 1;; --k) {
-    if (usedSet.count(k + 1) == 0 && usedSet.count(k) == 0) return true;
+    if (!usedSet.contains(k + 1) && !usedSet.contains(k)) return true;
     if (k == ea) return false;
   }
 }

@@ -13,7 +13,7 @@ namespace {
 // Precondition: ea < eb, so that nothing wraps.
 bool free_pair_upward(const address_range::UsedSet& usedSet, std::uint64_t ea, std::uint64_t eb) {
   for (std::uint64_t k = ea + 1;; ++k) {
-    if (usedSet.count(k - 1) == 0 && usedSet.count(k) == 0) return true;
+    if (!usedSet.contains(k - 1) && !usedSet.contains(k)) return true;
     if (k == eb) return false;
   }
 }
