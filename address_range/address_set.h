@@ -46,17 +46,13 @@ class AddressSet {
     }
   }
 
-  // Calls visit(v) once for every value v in the set, in no given order.
-  template <class Visit>
-  void for_each(Visit visit) const {
-    if (holds_empty_mark_) visit(kEmpty);
-    for (const std::uint64_t v : slots_) {
-      if (v != kEmpty) visit(v);
-    }
-  }
+  // The number of values v in the set with lo <= v <= hi, by a walk over
+  // all of them. Precondition: lo <= hi.
+  std::uint64_t count_between(std::uint64_t lo, std::uint64_t hi) const;
 
-  // Starts loading the slot where the probe for v starts, ahead of its use.
-  void prefetch(std::uint64_t v) const;
+  // Inserts every value of `values`, a value given several times once.
+  // Precondition: as for insert, for all of them together.
+  void insert_all(const std::vector<std::uint64_t>& values);
 
  private:
   // Marks a free slot, so the address 0 itself is held by the flag instead.
@@ -68,9 +64,5 @@ class AddressSet {
   std::vector<std::uint64_t> slots_;
   bool holds_empty_mark_ = false;
 };
-
-// The set of `values`, a value given several times held once.
-// Precondition: values.size() < 2^31.
-AddressSet set_of(const std::vector<std::uint64_t>& values);
 
 }  // namespace address_range

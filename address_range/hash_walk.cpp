@@ -24,26 +24,22 @@ std::vector<std::uint64_t> read_arrived_addresses(std::int32_t n) {
   return arrived;
 }
 
-// Distinct used addresses v with ea <= v <= eb. Precondition: ea <= eb.
-std::uint64_t count_in_range(const UsedSet& usedSet, std::uint64_t ea, std::uint64_t eb) {
-  // One unsigned comparison tests both bounds.
-  const std::uint64_t width = eb - ea;
-  std::uint64_t j = 0;
-  usedSet.for_each([&](std::uint64_t v) { j += v - ea <= width ? 1 : 0; });
-  return j;
-}
-
 }  // namespace
 
 RangeAnswer read_and_walk(FreePairWalk walk) {
   const CountAndX header = read_count_and_x();
   // The list is given back once the set holds its values, before a and b.
-  const UsedSet usedSet = set_of(read_arrived_addresses(header.n));
+  UsedSet usedSet = [&] {
+    const std::vector<std::uint64_t> arrived = read_arrived_addresses(header.n);
+    UsedSet set(arrived.size());
+    set.insert_all(arrived);
+    return set;
+  }();
   const AddressRange range = read_range();
   const std::uint64_t ea = range.ea;
   const std::uint64_t eb = range.eb;
   if (ea >= eb) return std::nullopt;
-  const std::uint64_t j = count_in_range(usedSet, ea, eb);
+  const std::uint64_t j = usedSet.count_between(ea, eb);
   if (!walk(usedSet, ea, eb)) return std::nullopt;
   return eb - ea - 1 - j;
 }
