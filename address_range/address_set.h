@@ -2,17 +2,19 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 // The set of used addresses behind the hash-set scans: open addressing with
-// linear probing in one flat array of values, sized once for all the values
-// it will be given.
+// linear probing in one flat array of values. The values are kept in that
+// array as they arrive and the table is then built in place over them, so
+// that the arrivals and the table never stand side by side.
 namespace address_range {
 
-// Slots for a set given up to `values` values: half as many again, so that a
-// third of them or more stay empty and probe runs stay short, and at least
-// one, so that every probe meets an empty slot. Precondition: values < 2^31,
-// which keeps the count below 2^32.
+// Slots for a table of `values` values: half as many again, so that a third
+// of them or more stay empty and probe runs stay short, and at least one, so
+// that every probe meets an empty slot. Precondition: values < 2^31, which
+// keeps the count below 2^32.
 inline std::size_t slot_count(std::size_t values) { return values + values / 2 + 1; }
 
 // The slot at which the probe for v starts, among `slots` slots: the high 32
@@ -29,20 +31,23 @@ inline std::size_t home_slot(std::uint64_t v, std::size_t slots) {
 
 class AddressSet {
  public:
-  // An empty set with room for `values` distinct values.
-  // Precondition: values < 2^31.
-  explicit AddressSet(std::size_t values);
-
-  // Adds v; a value already present leaves the set as it is.
-  // Precondition: fewer distinct values than the room the set was made with
-  // are present, v aside.
-  void insert(std::uint64_t v);
+  // The set of the values that `count` calls of next() give, a value given
+  // several times held once. Room is taken as the values arrive, never for
+  // ones that do not come: an exception from next() leaves with no more
+  // storage than the values before it took. Precondition: count < 2^31.
+  template <class Next>
+  static AddressSet of_arrivals(std::size_t count, Next next) {
+    AddressSet set;
+    for (std::size_t i = 0; i < count; ++i) set.keep_arrival(next(), count);
+    set.build_table();
+    return set;
+  }
 
   bool contains(std::uint64_t v) const {
     if (v == kEmpty) return holds_empty_mark_;
-    for (std::size_t i = home_slot(v, slots_.size());; i = next_slot(i)) {
-      if (slots_[i] == v) return true;
-      if (slots_[i] == kEmpty) return false;
+    for (std::size_t i = home_slot(v, slots_);; i = next_slot(i)) {
+      if (values_.get()[i] == v) return true;
+      if (values_.get()[i] == kEmpty) return false;
     }
   }
 
@@ -50,18 +55,45 @@ class AddressSet {
   // all of them. Precondition: lo <= hi.
   std::uint64_t count_between(std::uint64_t lo, std::uint64_t hi) const;
 
-  // Inserts every value of `values`, a value given several times once.
-  // Precondition: as for insert, for all of them together.
-  void insert_all(const std::vector<std::uint64_t>& values);
-
- private:
-  // Marks a free slot, so the address 0 itself is held by the flag instead.
+  // Marks a free slot, so the address 0 itself is held by a flag instead.
   static constexpr std::uint64_t kEmpty = 0;
 
-  // Probes run past the last slot on to the first.
-  std::size_t next_slot(std::size_t i) const { return i + 1 == slots_.size() ? 0 : i + 1; }
+ private:
+  struct Release {
+    void operator()(std::uint64_t* p) const { std::free(p); }
+  };
 
-  std::vector<std::uint64_t> slots_;
+  AddressSet() = default;
+
+  // Appends v to the arrivals, kEmpty aside, which only sets the flag.
+  // Precondition: the table is not built; at most `count` arrivals in all.
+  void keep_arrival(std::uint64_t v, std::size_t count) {
+    if (v == kEmpty) {
+      holds_empty_mark_ = true;
+      return;
+    }
+    if (kept_ == room_) grow_room(count);
+    values_.get()[kept_++] = v;
+  }
+
+  // Doubles the room for arrivals, never beyond `count`.
+  void grow_room(std::size_t count);
+
+  // Gives the array `slots` entries, keeping the first ones.
+  void resize_array(std::size_t slots);
+
+  // Turns the kept arrivals into the table of their distinct values.
+  void build_table();
+
+  // Probes run past the last slot on to the first.
+  std::size_t next_slot(std::size_t i) const { return i + 1 == slots_ ? 0 : i + 1; }
+
+  // Grown with realloc, which for large arrays moves pages instead of
+  // copying values, so growing never holds the old and the new array at once.
+  std::unique_ptr<std::uint64_t, Release> values_;
+  std::size_t kept_ = 0;   // arrivals held, before the table is built
+  std::size_t room_ = 0;   // entries of the array, before the table is built
+  std::size_t slots_ = 0;  // entries of the array, once the table is built
   bool holds_empty_mark_ = false;
 };
 
