@@ -27,9 +27,7 @@ class InPlaceBuild {
     std::size_t first = 0;
     std::size_t queued = 0;
     const auto enqueue = [&](std::uint64_t v) {
-#if !defined(SOLVERS_PLAIN_PATHS)
       __builtin_prefetch(&slots_[home_slot(v, count_)], 1);
-#endif
       waiting[(first + queued) % kAhead] = v;
       ++queued;
     };
