@@ -50,10 +50,10 @@ struct ShortInput {
   std::string what;
 };
 
-// The addresses 0 .. count - 1, each after a space.
-std::string ascending_addresses(int count) {
+// The addresses first .. first + count - 1, each after a space.
+std::string ascending_addresses(int first, int count) {
   std::string text;
-  for (int v = 0; v < count; ++v) {
+  for (int v = first; v < first + count; ++v) {
     text += ' ';
     text += std::to_string(v);
   }
@@ -65,9 +65,13 @@ std::string ascending_addresses(int count) {
 TEST(ShortInput, HugeCountEndsAtTheConversionUnderTheCap) {
   // One address past the first room the list takes: it grows by doubling,
   // not to the announced 2^26 entries, which would fill the whole cap.
-  const std::string past_first_room = "67108864 1" + ascending_addresses(4097);
+  const std::string past_first_room = "67108864 1" + ascending_addresses(0, 4097);
+  // The hash set holds 0 apart from its array, so only addresses from 1 fill
+  // the array past its first room.
+  const std::string past_first_room_without_zero = "67108864 1" + ascending_addresses(1, 4097);
   const ShortInput cases[] = {
       {past_first_room, "std::invalid_argument", "stoi"},
+      {past_first_room_without_zero, "std::invalid_argument", "stoi"},
       {past_first_room + " 1..2", "std::invalid_argument", "stoi"},
       {"100000000 1 1.2.3.4", "std::invalid_argument", "stoi"},
       {"536870911 1 1.2.3.4", "std::invalid_argument", "stoi"},
