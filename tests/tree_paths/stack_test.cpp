@@ -76,8 +76,9 @@ TEST(Stack, RecursingProgramsRaiseASmallSoftLimit) {
   EXPECT_TRUE(harness::Answered(harness::run_solver("pathpack_greedy", instance_text(path, 1), smallSoftStack),
                                 answer_line(n)));
   // The pair and endpoint enumerations take n^3 steps on a path: a shorter
-  // one under a smaller limit, which its recursion still outgrows.
-  const harness::RunOptions tinySoftStack{.stack_soft_limit = rlim_t{16} << 10};
+  // one under a smaller limit, which its recursion still outgrows. Not
+  // smaller still: the sanitizer runtime's own start needs about 16 KB.
+  const harness::RunOptions tinySoftStack{.stack_soft_limit = rlim_t{24} << 10};
   for (const std::string program : {"pathpack_pairs", "pathpack_enum"}) {
     SCOPED_TRACE(program);
     EXPECT_TRUE(harness::Answered(harness::run_solver(program, instance_text(path_of_ones(400), 1), tinySoftStack),
