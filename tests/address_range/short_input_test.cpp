@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <optional>
 #include <string>
 
 #include "support.h"
@@ -14,33 +12,9 @@
 namespace address_tests {
 namespace {
 
-// The sanitizer build leaves the address space uncapped, as its shadow memory
-// alone is larger; there the runtime refuses any one allocation of half the
-// cap instead, and the run fails as under the cap.
-class SanitizerAllocationCap {
- public:
-  SanitizerAllocationCap() {
-    if (const char* given = std::getenv("ASAN_OPTIONS")) saved_ = given;
-    const std::string options = (saved_ ? *saved_ + ":" : "") + "max_allocation_size_mb=256";
-    setenv("ASAN_OPTIONS", options.c_str(), 1);
-  }
-  ~SanitizerAllocationCap() {
-    if (saved_) {
-      setenv("ASAN_OPTIONS", saved_->c_str(), 1);
-    } else {
-      unsetenv("ASAN_OPTIONS");
-    }
-  }
-  SanitizerAllocationCap(const SanitizerAllocationCap&) = delete;
-  SanitizerAllocationCap& operator=(const SanitizerAllocationCap&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
-
+// In the sanitizer build the harness caps each allocation in place of the
+// address space.
 harness::RunResult run_capped(const std::string& program, const std::string& input) {
-  std::optional<SanitizerAllocationCap> cap;
-  if (!harness::address_space_limit_applies()) cap.emplace();
   return harness::run_solver(program, input, harness::kCappedShortInput);
 }
 

@@ -9,7 +9,11 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
 #include <system_error>
+#include <vector>
+
+extern char** environ;
 
 namespace harness {
 namespace {
@@ -18,6 +22,29 @@ namespace {
 
 void make_pipe(int fds[2]) {
   if (pipe2(fds, O_CLOEXEC) != 0) fail("pipe2");
+}
+
+// The child's environment: the harness's own, and where an address-space
+// cap is asked for but cannot apply (the sanitizer build), ASAN_OPTIONS
+// extended so that the runtime refuses any one allocation of half the cap:
+// a solver sizing storage from a count alone then fails there too.
+std::vector<std::string> child_environment(const RunOptions& options) {
+  std::vector<std::string> env;
+  std::string asan_options;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view text(*entry);
+    if (text.starts_with("ASAN_OPTIONS=")) {
+      asan_options = text.substr(std::strlen("ASAN_OPTIONS="));
+    } else {
+      env.emplace_back(text);
+    }
+  }
+  if (options.address_space_limit && !address_space_limit_applies()) {
+    if (!asan_options.empty()) asan_options += ':';
+    asan_options += "max_allocation_size_mb=" + std::to_string(*options.address_space_limit / 2 >> 20);
+  }
+  if (!asan_options.empty()) env.push_back("ASAN_OPTIONS=" + asan_options);
+  return env;
 }
 
 }  // namespace
@@ -38,6 +65,11 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
   (void)sigpipe_ignored;
 
   const std::string path = solver_path(program);
+  // Made before the fork: the child only calls what is safe after it.
+  const std::vector<std::string> env = child_environment(options);
+  std::vector<char*> envp;
+  for (const std::string& entry : env) envp.push_back(const_cast<char*>(entry.c_str()));
+  envp.push_back(nullptr);
   int in_pipe[2], out_pipe[2], err_pipe[2];
   make_pipe(in_pipe);
   make_pipe(out_pipe);
@@ -85,7 +117,7 @@ RunResult run_solver(std::string_view program, std::string_view input, const Run
     }
     dup2(err_pipe[1], STDERR_FILENO);
     char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    execv(path.c_str(), argv);
+    execve(path.c_str(), argv, envp.data());
     _exit(127);
   }
   close(in_pipe[0]);

@@ -14,7 +14,8 @@ struct RunOptions {
   std::optional<rlim_t> stack_hard_limit = std::nullopt;
   // RLIMIT_AS of the child, soft and hard, as ulimit -v would: an allocation
   // beyond it fails. Not applied in the sanitizer configuration, whose shadow
-  // memory alone reserves far more address space than any such cap.
+  // memory alone reserves far more address space than any such cap; there
+  // the sanitizer runtime refuses any one allocation of half the cap instead.
   std::optional<rlim_t> address_space_limit = std::nullopt;
   // Standard input opened from this path instead of being fed `input`.
   std::optional<std::string> stdin_path = std::nullopt;
