@@ -62,6 +62,8 @@ TEST(OpenCases, TheFirstFaultIsReported) {
       {"4 1\n1 2 3 4\n1 2\n0 x\n", badToken},      // vertex 0, then no number
       {"3 1\n1 2 3\n1 0\n2 3\n", outside},         // vertex 0 as the second end
       {"3 1\n1 2 3\n1 -1\n2 3\n", outside},        // a negative second end
+      {"3 1\n1 2 3\n1 2\n2 4294967299\n", badToken},  // a second end beyond 32 bits whose low 32 bits read 3
+      {"3 1\n1 2 3\n1 2\n4294967298 3\n", badToken},  // a first end beyond 32 bits whose low 32 bits read 2
       {"-1\n", badToken},                          // a negative n, then the input ends
       {"-1 x\n", badToken},                        // a negative n, then no number
       {"-3 2147483648\n", badToken},               // a negative n, then a K beyond 32 bits
