@@ -60,7 +60,7 @@ class InPlaceBuild {
   // run that the table has not claimed. Gives back the arrival that slot
   // held, or kEmpty when it held none or held v itself.
   std::uint64_t place(std::uint64_t v) {
-    for (std::size_t i = home_slot(v, count_);; i = i + 1 == count_ ? 0 : i + 1) {
+    for (std::size_t i = home_slot(v, count_);; i = next_slot(i, count_)) {
       const std::uint64_t held = slots_[i];
       if (held != AddressSet::kEmpty && is_claimed(i)) {
         if (held == v) return AddressSet::kEmpty;

@@ -29,6 +29,10 @@ inline std::size_t home_slot(std::uint64_t v, std::size_t slots) {
   return static_cast<std::size_t>((high * slots) >> 32);
 }
 
+// The slot after i among `slots` slots: probe runs wrap past the last slot
+// to the first.
+inline std::size_t next_slot(std::size_t i, std::size_t slots) { return i + 1 == slots ? 0 : i + 1; }
+
 class AddressSet {
  public:
   // The set of the values that `count` calls of next() give, a value given
@@ -45,7 +49,7 @@ class AddressSet {
 
   bool contains(std::uint64_t v) const {
     if (v == kEmpty) return holds_empty_mark_;
-    for (std::size_t i = home_slot(v, slots_);; i = next_slot(i)) {
+    for (std::size_t i = home_slot(v, slots_);; i = next_slot(i, slots_)) {
       if (values_.get()[i] == v) return true;
       if (values_.get()[i] == kEmpty) return false;
     }
@@ -84,9 +88,6 @@ class AddressSet {
 
   // Turns the kept arrivals into the table of their distinct values.
   void build_table();
-
-  // Probes run past the last slot on to the first.
-  std::size_t next_slot(std::size_t i) const { return i + 1 == slots_ ? 0 : i + 1; }
 
   // Grown with realloc, which for large arrays moves pages instead of
   // copying values, so growing never holds the old and the new array at once.
